@@ -1,0 +1,83 @@
+#include "engine/engine.h"
+
+#include "engine/core/game_time.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/tween.h"
+#include "engine/core/world.h"
+#include "engine/services/preferences.h"
+
+namespace tocalune {
+
+/// The world comes last, so that the other systems are there for as long as any component is.
+struct Engine::Systems {
+    Systems(Catalogue catalogue, PreferenceStore& store, std::uint64_t seed)
+        : preferences(store), world(std::move(catalogue), seed) {}
+
+    GameTime time;
+    Preferences preferences;
+    Scheduler scheduler;
+    Tweens tweens;
+    World world;
+};
+
+Engine::Engine(Catalogue catalogue, PreferenceStore& store, std::uint64_t seed)
+    : systems_(std::make_unique<Systems>(std::move(catalogue), store, seed)) {}
+
+Engine::~Engine() {
+    systems_->world.clear();
+    systems_->preferences.save();
+    systems_->preferences.writeIfAsked();
+}
+
+void Engine::frame(float elapsed, const std::function<void()>& draw) {
+    systems_->time.beginFrame(std::clamp(elapsed, 0.0f, longestFrame));
+    receiveInput();
+    stepPhysics();
+    runBehaviours();
+    animate();
+    systems_->world.callStarted(&Behaviour::onLateUpdate);
+    present(draw);
+    finishFrame();
+}
+
+void Engine::setFocus(bool focused) {
+    systems_->world.announceFocus(focused);
+    if (focused) return;
+    systems_->preferences.save();
+    systems_->preferences.writeIfAsked();
+}
+
+void Engine::receiveInput() {
+    systems_->world.mainThread().drain();
+}
+
+void Engine::stepPhysics() {
+    systems_->world.startPending();
+    while (systems_->time.nextPhysicsStep()) {
+        systems_->world.startPending();
+        systems_->world.callStarted(&Behaviour::onPhysicsStep);
+    }
+}
+
+void Engine::runBehaviours() {
+    systems_->world.startPending();
+    systems_->world.callStarted(&Behaviour::onUpdate);
+    systems_->scheduler.makeDueCalls();
+    systems_->scheduler.resumeRoutines();
+    systems_->tweens.advance();
+}
+
+void Engine::animate() {}
+
+void Engine::present(const std::function<void()>& draw) {
+    if (draw) draw();
+}
+
+void Engine::finishFrame() {
+    systems_->scheduler.resumeAtEndOfFrame();
+    systems_->world.destroyDoomed();
+    if (systems_->world.loadRequestedScene()) systems_->preferences.save();
+    systems_->preferences.writeIfAsked();
+}
+
+}  // namespace tocalune

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace tocalune {
+
+/// The preference keys that several parts of the game share. A toggle stores 1 for off, and 0 or nothing for on.
+struct PlayerPrefsConstants {
+    static constexpr const char* coin = "Coins";
+    static constexpr const char* Level = "Level";
+    static constexpr const char* vibrate = "vibrate";
+    static constexpr const char* sound = "sound";
+    static constexpr const char* music = "music";
+
+    // Nothing reads these.
+    static constexpr const char* lives = "lives";
+    static constexpr const char* CycleSelect = "CycleSelected";
+};
+
+}  // namespace tocalune
