@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/game_time.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/tween.h"
@@ -17,6 +18,7 @@ struct Engine::Systems {
     Preferences preferences;
     Scheduler scheduler;
     Tweens tweens;
+    Audio audio;
     World world;
 };
 
@@ -31,6 +33,7 @@ Engine::~Engine() {
 
 void Engine::frame(float elapsed, const std::function<void()>& draw) {
     systems_->time.beginFrame(std::clamp(elapsed, 0.0f, longestFrame));
+    systems_->audio.advance(realDeltaTime());
     receiveInput();
     stepPhysics();
     runBehaviours();
