@@ -5,6 +5,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/tween.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/services/preferences.h"
 
 namespace tocalune {
@@ -15,6 +16,7 @@ struct Engine::Systems {
         : preferences(store), world(std::move(catalogue), seed) {}
 
     GameTime time;
+    Input input;
     Preferences preferences;
     Scheduler scheduler;
     Tweens tweens;
@@ -46,11 +48,13 @@ void Engine::frame(float elapsed, const std::function<void()>& draw) {
 void Engine::setFocus(bool focused) {
     systems_->world.announceFocus(focused);
     if (focused) return;
+    systems_->input.releaseAll();
     systems_->preferences.save();
     systems_->preferences.writeIfAsked();
 }
 
 void Engine::receiveInput() {
+    systems_->input.beginFrame();
     systems_->world.mainThread().drain();
 }
 
