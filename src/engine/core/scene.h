@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/layer_table.h"
 #include "engine/core/object.h"
 #include "engine/core/template.h"
 
@@ -29,6 +30,7 @@ struct Catalogue {
 
     std::vector<Entry> scenes;  ///< in order of build index
     std::map<std::string, Template> resources;
+    LayerTable layers;
 
     const Entry* findScene(const std::string& name) const;
 };

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace tocalune {
+
+class SimulatedBody;
+
+inline constexpr Vec3 gravity{0, -9.81f, 0};
+
+/// A force or an acceleration acts for one physics step, the other two all at once. An acceleration and a velocity
+/// change take no account of mass.
+enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+
+enum class Freeze { Nothing, Rotation, Everything };
+
+/// Lets physics move an object or, while kinematic, lets the object move through physics. Setting the object's
+/// position or its rotation puts the body there at once, and leaves the other of the two alone. Collision detection
+/// is continuous for every body that is fast enough to need it.
+class RigidBody final : public Component {
+public:
+    static constexpr float maxSpin = 7;  ///< radians a second
+
+    RigidBody();
+    ~RigidBody() override;
+
+    float linearDamping = 0;       ///< per second
+    float angularDamping = 0.05f;  ///< per second
+    bool interpolate = true;       ///< between steps the object is shown part of the way
+
+    float mass() const;
+    RigidBody& setMass(float kilograms);
+    bool isKinematic() const;
+    /// A change drops its velocity and the forces that were waiting.
+    RigidBody& setKinematic(bool kinematic);
+    bool usesGravity() const;
+    RigidBody& setUseGravity(bool use);
+    Freeze frozen() const;
+    RigidBody& freeze(Freeze what);
+    bool detectsCollisions() const;
+    /// While off, its colliders meet nothing and no query sees them.
+    RigidBody& setDetectCollisions(bool detect);
+
+    /// Where physics has it; the object may be shown up to a step behind.
+    Vec3 position() const;
+    /// A kinematic body travels there in the next step and carries what rests on it; a dynamic one is there at once.
+    void movePosition(Vec3 target);
+
+    /// Of its centre of mass. A kinematic body ignores the setters, and forces too.
+    Vec3 velocity() const;
+    void setVelocity(Vec3 velocity);
+    /// About the world's axes, in radians a second.
+    Vec3 angularVelocity() const;
+    void setAngularVelocity(Vec3 velocity);
+
+    /// In world space. They add up until the next step.
+    void addForce(Vec3 force, ForceMode mode = ForceMode::Force);
+    void addTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
+    /// A force away from `origin` (upward from the very spot) that fades to nothing at `radius`.
+    void addExplosionForce(float force, Vec3 origin, float radius);
+
+    /// From the object's origin along its axes, unscaled. The middle of its colliders until it is set.
+    Vec3 centerOfMass() const;
+    void setCenterOfMass(Vec3 center);
+    /// About the object's axes. That of its colliders until it is set, wherever the centre of mass is put.
+    Vec3 inertiaTensor() const;
+    void setInertiaTensor(Vec3 inertia);
+
+    /// At rest, and costing nothing until something disturbs it.
+    bool isSleeping() const;
+
+private:
+    friend class SimulatedBody;
+
+    void onEnable() override;
+    void onDisable() override;
+    void onMoved() override;
+    void onRearranged() override;
+    void recruitColliders();
+
+    std::unique_ptr<SimulatedBody> simulated_;
+};
+
+}  // namespace tocalune
