@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+/// Owners of OpenGL objects. All of them need the window's context for as long as they live.
+namespace tocalune::gl {
+
+/// The name of one object, which is made and deleted with it.
+template <auto generate, auto release>
+class Name {
+public:
+    Name() { generate(1, &name_); }
+    Name(Name&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
+    Name& operator=(Name&& other) noexcept {
+        std::swap(name_, other.name_);
+        return *this;
+    }
+    ~Name() { release(1, &name_); }
+
+    operator GLuint() const { return name_; }
+
+private:
+    GLuint name_ = 0;
+};
+
+using Buffer = Name<glGenBuffers, glDeleteBuffers>;
+using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
+using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Texture = Name<glGenTextures, glDeleteTextures>;
+using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
+
+enum class Filter { Linear, Mipmaps };
+
+/// A bound RGBA texture, clamped at its edges. `pixels` may be null.
+Texture makeTexture(glm::ivec2 size, const void* pixels, Filter filter = Filter::Linear);
+
+/// One field of a vertex. Bytes are read as 0..1.
+struct Attribute {
+    int count;
+    GLenum type;
+    std::size_t offset;
+};
+
+/// Gives the bound vertex array its attributes, at locations 0, 1 and so on, from the bound buffer.
+void describeVertices(std::size_t stride, std::initializer_list<Attribute> attributes);
+
+/// A linked pair of shaders.
+class Program {
+public:
+    /// The sources leave out the version and precision lines. Throws with the compiler's message.
+    Program(const std::string& vertexSource, const std::string& fragmentSource);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program() { glDeleteProgram(name_); }
+
+    void use() const { glUseProgram(name_); }
+
+    // These need the program to be in use.
+    void set(const char* uniform, int value) const { glUniform1i(locate(uniform), value); }
+    void set(const char* uniform, float value) const { glUniform1f(locate(uniform), value); }
+    void set(const char* uniform, Vec2 value) const { glUniform2fv(locate(uniform), 1, &value.x); }
+    void set(const char* uniform, Vec3 value) const { glUniform3fv(locate(uniform), 1, &value.x); }
+    void set(const char* uniform, Vec4 value) const { glUniform4fv(locate(uniform), 1, &value.x); }
+    void set(const char* uniform, Color value) const { set(uniform, Vec4(value.r, value.g, value.b, value.a)); }
+    void set(const char* uniform, const Mat4& value) const {
+        glUniformMatrix4fv(locate(uniform), 1, GL_FALSE, &value[0].x);
+    }
+
+private:
+    GLint locate(const char* uniform) const { return glGetUniformLocation(name_, uniform); }
+
+    GLuint name_;
+};
+
+}  // namespace tocalune::gl
