@@ -5,6 +5,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/tween.h"
 #include "engine/core/world.h"
+#include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "engine/services/preferences.h"
 
@@ -21,6 +22,7 @@ struct Engine::Systems {
     Scheduler scheduler;
     Tweens tweens;
     Audio audio;
+    Graphics graphics;
     World world;
 };
 
@@ -77,6 +79,7 @@ void Engine::runBehaviours() {
 void Engine::animate() {}
 
 void Engine::present(const std::function<void()>& draw) {
+    systems_->graphics.advanceParticles(deltaTime());
     if (draw) draw();
 }
 
