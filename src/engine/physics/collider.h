@@ -11,7 +11,7 @@ namespace tocalune {
 class PlacedCollider;
 class RigidBody;
 struct Mesh;
-struct Shape;
+struct ColliderShape;
 
 /// A shape that blocks, or a trigger that reports what enters it. It follows its object's pose and scale, and
 /// belongs to the nearest body at or above it. Contacts and entries reach the behaviours of its own object and of
@@ -40,7 +40,7 @@ private:
     friend class RigidBody;
 
     /// Its shape on an object of that world scale.
-    virtual Shape shapeAt(Vec3 scale) const = 0;
+    virtual ColliderShape shapeAt(Vec3 scale) const = 0;
 
     void onEnable() final;
     void onDisable() final;
@@ -60,7 +60,7 @@ public:
     BoxCollider& setSize(Vec3 size);
 
 private:
-    Shape shapeAt(Vec3 scale) const override;
+    ColliderShape shapeAt(Vec3 scale) const override;
 
     Vec3 size_;
 };
@@ -74,7 +74,7 @@ public:
     SphereCollider& setRadius(float radius);
 
 private:
-    Shape shapeAt(Vec3 scale) const override;
+    ColliderShape shapeAt(Vec3 scale) const override;
 
     float radius_;
 };
@@ -92,7 +92,7 @@ public:
     CapsuleCollider& setHeight(float height);
 
 private:
-    Shape shapeAt(Vec3 scale) const override;
+    ColliderShape shapeAt(Vec3 scale) const override;
 
     float radius_;
     float height_;
@@ -105,7 +105,7 @@ public:
     explicit MeshCollider(std::shared_ptr<const Mesh> mesh) : Collider({}), mesh_(std::move(mesh)) {}
 
 private:
-    Shape shapeAt(Vec3 scale) const override;
+    ColliderShape shapeAt(Vec3 scale) const override;
 
     std::shared_ptr<const Mesh> mesh_;
 };
