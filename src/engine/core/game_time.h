@@ -7,7 +7,8 @@
 
 namespace tocalune {
 
-inline constexpr float physicsStep = 0.02f;  ///< seconds of scaled time
+inline constexpr float physicsStep = 0.02f;    ///< seconds of scaled time
+inline constexpr double timeTolerance = 1e-6;  ///< seconds; sixty frames of 1/60 s must count as a whole second
 
 /// The run's clocks. Components read them through the free functions below.
 class GameTime : public Current<GameTime> {

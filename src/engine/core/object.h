@@ -73,7 +73,8 @@ public:
     template <class T>
     auto get() const {
         T* found = nullptr;
-        for (auto it = components_.begin(); !found && it != components_.end(); ++it) found = dynamic_cast<T*>(it->get());
+        for (auto it = components_.begin(); !found && it != components_.end(); ++it)
+            found = dynamic_cast<T*>(it->get());
         if constexpr (std::derived_from<T, Referable>) {
             return Ref<T>(found);
         } else {
@@ -162,6 +163,7 @@ private:
     void markMoved();
     void markRearranged();
     void refreshWorldPose() const;
+    void setWorldScale(Vec3 scale);
 
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;

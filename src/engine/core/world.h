@@ -59,7 +59,8 @@ private:
         double due;
     };
 
-    void destroyNow(const std::vector<Object*>& objects);
+    void announce(const std::function<void(Behaviour&)>& notice);
+    void destroyNow(const std::vector<Ref<Object>>& objects);
     void destroyNow(Component& component);
     void unload(bool keptToo);
 

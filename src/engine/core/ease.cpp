@@ -1,0 +1,23 @@
+#include "engine/core/ease.h"
+
+#include "engine/core/math.h"
+
+namespace tocalune {
+
+float eased(Ease ease, float t) {
+    constexpr float overshoot = 1.70158f;  // peaks ten per cent beyond the end
+    t = clamp01(t);
+    const float rest = 1 - t;
+    switch (ease) {
+        case Ease::Linear: break;
+        case Ease::InQuad: return t * t;
+        case Ease::OutQuad: return 1 - rest * rest;
+        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
+        case Ease::OutCubic: return 1 - rest * rest * rest;
+        case Ease::InOutSine: return (1 - std::cos(pi * t)) / 2;
+        case Ease::OutBack: return 1 - rest * rest * (rest - overshoot * t);
+    }
+    return t;
+}
+
+}  // namespace tocalune
