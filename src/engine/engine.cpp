@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animation.h"
 #include "engine/audio/audio.h"
 #include "engine/core/game_time.h"
 #include "engine/core/scheduler.h"
@@ -21,6 +22,7 @@ struct Engine::Systems {
     Preferences preferences;
     Scheduler scheduler;
     Tweens tweens;
+    Animation animation;
     Audio audio;
     Graphics graphics;
     World world;
@@ -76,7 +78,9 @@ void Engine::runBehaviours() {
     systems_->tweens.advance();
 }
 
-void Engine::animate() {}
+void Engine::animate() {
+    systems_->animation.advance();
+}
 
 void Engine::present(const std::function<void()>& draw) {
     systems_->graphics.advanceParticles(deltaTime());
