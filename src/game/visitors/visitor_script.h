@@ -116,6 +116,7 @@ private:
     void removeFood();
 
     RoutineHandle cageWalk_;
+    RoutineHandle teaseLoop_;
     Ref<Object> foodInAir_;
 };
 
