@@ -65,9 +65,9 @@ void InapLoop::onUpdate() {
 
     if (MissionTimer < warningLength) {
         adbreak->setActive(true);
-        breaktime->setText(wholeSeconds(MissionTimer));
+        breaktime->text = wholeSeconds(MissionTimer);
     }
-    if (MissionTimer < SetTimer) time->setText("Ad in: " + wholeSeconds(MissionTimer));
+    if (MissionTimer < SetTimer) time->text = "Ad in: " + wholeSeconds(MissionTimer);
     if (MissionTimer <= 0 && OnceActive) {
         AdCross();
         analytics().logEvent(fmt::format("GamePlay_AD{}", preferences().getInt(breakNumberKey)));
