@@ -36,15 +36,4 @@ struct Dialog {
 };
 Dialog addDialog(Object& parent, std::string name, Vec2 size, std::string heading, Color color = palette::orange);
 
-/// A whole opaque screen with a bar, a percentage and a hopping monkey.
-struct LoadingScreen {
-    Object& root;  ///< has the name, and begins hidden
-    Image& fillBar;
-    Text& loadingText;
-    Image& spinner;  ///< a banana beside the bar, for its owner to turn
-};
-LoadingScreen addLoadingScreen(Object& parent, std::string name);
-/// The same screen without the bar, for a wait that nothing counts. It begins hidden.
-Object& addPlainLoadingScreen(Object& parent, std::string name);
-
 }  // namespace tocalune

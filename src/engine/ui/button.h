@@ -12,7 +12,7 @@ public:
     Event<> onPress;
     /// Follows every press, even if the button was hidden, covered or made not interactable meanwhile.
     Event<> onRelease;
-    /// After a release on the button itself.
+    /// When a finger is lifted on the button itself, or its key goes down.
     Event<> onClick;
 
     bool interactable = true;  ///< if not, it still blocks touches
@@ -25,7 +25,7 @@ private:
     friend class Ui;
 
     void press();
-    void release(bool clicked);
+    void release();
 
     int holders_ = 0;  ///< fingers and keys
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/math.h"
+#include "engine/core/current.h"
+#include "engine/core/roster.h"
+#include "engine/ui/ui_pose.h"
 
 namespace tocalune {
 
@@ -19,6 +22,30 @@ private:
 
     void onEnable() override;
     void onDisable() override;
+
+    void samplePoses();
+    /// How many points of the way since the last frame must be tested to miss nothing.
+    int stepsNeeded() const;
+    Vec2 centreAt(float shareOfWay) const;
+
+    // From its own object up to the canvas.
+    std::vector<UiPose> posesBefore_;
+    std::vector<UiPose> posesNow_;
+};
+
+/// Finds the flat triggers that have met since the last frame.
+class FlatTriggers : public Current<FlatTriggers> {
+public:
+    void detect();
+
+private:
+    friend class FlatTrigger;
+    using Pair = std::pair<Ref<FlatTrigger>, Ref<FlatTrigger>>;
+
+    static std::vector<Pair> overlapsAt(const std::vector<FlatTrigger*>& triggers, float shareOfWay);
+
+    Roster<FlatTrigger> triggers_;
+    std::vector<Pair> overlaps_;
 };
 
 }  // namespace tocalune

@@ -11,8 +11,8 @@ struct Pointer {
     Vec2 delta;  ///< since the last call
 };
 
-/// Makes a component's rectangle, and whatever blocks touches below it, take fingers. A finger stays with the handler
-/// that it came down on, wherever it moves, and is lifted for it when the handler is hidden or disabled.
+/// Makes the rectangle of a component's object take fingers. A finger stays with the handler that it came down on,
+/// wherever it moves, and is lifted for it when the handler is hidden or disabled.
 class PointerHandler {
 public:
     virtual ~PointerHandler() = default;

@@ -4,6 +4,7 @@
 
 #include "engine/core/current.h"
 #include "engine/core/roster.h"
+#include "engine/input/key.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/ui_rect.h"
 
@@ -12,6 +13,7 @@ namespace tocalune {
 class Button;
 class Canvas;
 class Graphic;
+struct FingerEvent;
 
 /// A graphic as it is to be drawn.
 struct UiItem {
@@ -39,7 +41,21 @@ public:
 private:
     friend class Canvas;
 
+    /// A finger or a key that is down on a control: a Button or a PointerHandler.
+    struct Hold {
+        Ref<Component> control;
+        Pointer pointer;
+        Key key = Key::None;
+    };
+
+    void handleFinger(const FingerEvent& event);
+    void pressFinger(const Pointer& pointer);
+    void pressKeys();
+    void releaseLapsedHolds();
+    static void release(const Hold& hold);
+
     Roster<Canvas> canvases_;
+    std::vector<Hold> holds_;
 };
 
 inline Ui& ui() {

@@ -21,6 +21,9 @@ inline constexpr Vec2 bottom{0.5f, 0};
 inline constexpr Vec2 bottomRight{1, 0};
 }  // namespace anchor
 
+/// The vector after a counter-clockwise turn.
+Vec2 turned(Vec2 v, float degrees);
+
 /// Where a rectangle stands in its parent's.
 struct Placement {
     Vec2 anchorMin = anchor::centre;
@@ -75,7 +78,5 @@ Object& addRect(Object& parent, std::string name, const Placement& placement = s
 
 /// Where an object lies on the canvas now.
 UiFrame uiFrame(const Object& object);
-/// The same, given where its parent lies.
-UiFrame uiFrame(const Object& object, const UiFrame& parent);
 
 }  // namespace tocalune

@@ -1,0 +1,25 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/graphics/screen.h"
+#include "engine/ui/ui.h"
+
+namespace tocalune {
+
+void Canvas::onEnable() {
+    ui().canvases_.add(*this);
+}
+
+void Canvas::onDisable() {
+    ui().canvases_.remove(*this);
+}
+
+float canvasScale() {
+    const Vec2 fit = screenSize() / Canvas::referenceSize;
+    return std::min(fit.x, fit.y);
+}
+
+Vec2 canvasSize() {
+    return screenSize() / canvasScale();
+}
+
+}  // namespace tocalune
