@@ -9,6 +9,8 @@
 #include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "engine/services/preferences.h"
+#include "engine/ui/flat_trigger.h"
+#include "engine/ui/ui.h"
 
 namespace tocalune {
 
@@ -25,6 +27,8 @@ struct Engine::Systems {
     Animation animation;
     Audio audio;
     Graphics graphics;
+    Ui ui;
+    FlatTriggers flatTriggers;
     World world;
 };
 
@@ -44,6 +48,7 @@ void Engine::frame(float elapsed, const std::function<void()>& draw) {
     stepPhysics();
     runBehaviours();
     animate();
+    systems_->flatTriggers.detect();
     systems_->world.callStarted(&Behaviour::onLateUpdate);
     present(draw);
     finishFrame();
@@ -59,6 +64,7 @@ void Engine::setFocus(bool focused) {
 
 void Engine::receiveInput() {
     systems_->input.beginFrame();
+    systems_->ui.dispatchInput();
     systems_->world.mainThread().drain();
 }
 

@@ -1,6 +1,6 @@
 #include "engine/ui/canvas.h"
 
-#include "engine/graphics/screen.h"
+#include "engine/graphics/graphics.h"
 #include "engine/ui/ui.h"
 
 namespace tocalune {
@@ -14,12 +14,12 @@ void Canvas::onDisable() {
 }
 
 float canvasScale() {
-    const Vec2 fit = screenSize() / Canvas::referenceSize;
+    const Vec2 fit = Vec2(screenSize()) / Canvas::referenceSize;
     return std::min(fit.x, fit.y);
 }
 
 Vec2 canvasSize() {
-    return screenSize() / canvasScale();
+    return Vec2(screenSize()) / canvasScale();
 }
 
 }  // namespace tocalune

@@ -1,49 +1,28 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <variant>
 
-#include "engine/core/math.h"
-#include "engine/core/ref.h"
+#include "engine/graphics/portrait.h"
+#include "engine/graphics/texture.h"
 
 namespace tocalune {
 
-class Object;
-struct Mesh;
-struct Texture;
-
-/// What an Image shows; nothing by default.
+/// What an Image shows; nothing by default. An emoji or a portrait is fitted into the image's rectangle, and any other
+/// texture is stretched over its shape.
 struct Sprite {
-    /// A small render of a mesh, made once.
-    struct Portrait {
-        std::shared_ptr<Mesh> mesh;
-        Vec3 viewAngles;
-
-        bool operator==(const Portrait&) const = default;
-    };
-    /// The scenery from above, north up.
-    struct Map {
-        Ref<Object> centre;
-        float span = 0;  ///< metres across
-
-        bool operator==(const Map&) const = default;
-    };
-
-    /// Stretched over the image's shape.
-    static Sprite texture(std::shared_ptr<Texture> texture) { return {std::move(texture)}; }
-    /// Fitted into the image's rectangle, as is a portrait.
-    static Sprite emoji(std::string character) { return {std::move(character)}; }
-    /// `viewAngles` are the camera's; by default it looks at the mesh's front (+z), a little from above and aside.
-    static Sprite portrait(std::shared_ptr<Mesh> mesh, Vec3 viewAngles = {15, 205, 0}) {
-        return {Portrait{std::move(mesh), viewAngles}};
+    static Sprite emoji(std::string character) { return {.character = std::move(character)}; }
+    static Sprite texture(TexturePtr picture) { return {.picture = std::move(picture)}; }
+    /// Of a mesh or a template. Each one is rendered anew, so keep it in a static.
+    template <class Model>
+    static Sprite portrait(const Model& model, Vec3 turn = threeQuarterView) {
+        return texture(portraitOf(model, turn));
     }
-    static Sprite map(Ref<Object> centre, float span) { return {Map{std::move(centre), span}}; }
 
-    explicit operator bool() const { return source.index() != 0; }
+    explicit operator bool() const { return picture || !character.empty(); }
     bool operator==(const Sprite&) const = default;
 
-    std::variant<std::monostate, std::shared_ptr<Texture>, std::string, Portrait, Map> source;
+    std::string character;
+    TexturePtr picture;
 };
 
 }  // namespace tocalune
