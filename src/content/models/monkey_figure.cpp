@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
+#include "content/models/figure.h"
 #include "content/models/kit.h"
 #include "content/palette.h"
-#include "engine/animation/animation_clip.h"
 #include "engine/core/object.h"
 
 namespace tocalune {
@@ -18,15 +18,6 @@ constexpr Vec3 bodyCentre{0, 0.07f, 0};      // from the waist
 constexpr float armBone = monkey_size::armLength / 2;
 constexpr float legBone = monkey_size::legLength / 2;
 constexpr Vec3 tailBend{0, 0.04f, -0.22f};
-
-/// A joint, with the piece of the body that turns on it.
-struct Joint {
-    std::string name;
-    std::string parent;  ///< empty for the figure itself
-    Vec3 offset;
-    Shape piece;
-    MeshPtr mesh = piece.build();
-};
 
 Shape body(const MonkeyLook& look) {
     const Shape trunk =
@@ -84,64 +75,42 @@ Shape tailCurl(const MonkeyLook& look) {
     return tube(curl, {0.026f, 0.022f}, look.fur, 5, 2);
 }
 
-/// Parents come before their children.
-std::vector<Joint> buildSkeleton(const MonkeyLook& look) {
-    std::vector<Joint> joints{
-        {"hips", "", {0, monkey_size::hipHeight, 0}, {}},
-        {"chest", "hips", {0, 0.07f, 0}, body(look)},
-        {"head", "chest", {0, 0.26f, 0}, head(look)},
-        {"eyes", "head", headCentre + Vec3{0, 0.045f, 0.195f}, eyes()},
-        {"mouth", "head", headCentre + Vec3{0, -0.105f, 0.23f}, mouth()},
-        {"tail1", "hips", {0, 0, -0.1f}, tailRoot(look)},
-        {"tail2", "tail1", tailBend, tailCurl(look)},
-    };
-    const auto addPair = [&joints](const std::string& name, const std::string& parent, Vec3 left, const Shape& piece) {
-        const bool sided = parent != "hips" && parent != "chest" && parent != "head";
-        joints.push_back({name + "L", sided ? parent + "L" : parent, left, piece});
-        joints.push_back({name + "R", sided ? parent + "R" : parent, left * Vec3{-1, 1, 1}, piece.mirrored()});
-    };
-    addPair("ear", "head", headCentre + Vec3{-0.21f, 0.01f, -0.01f}, leftEar(look));
-    addPair("upperArm", "chest", {-0.15f, 0.19f, 0}, bone(armBone, 0.05f, 0.04f, look.fur));
-    addPair("forearm", "upperArm", {0, -armBone, 0}, bone(armBone, 0.04f, 0.044f, look.fur));
-    addPair("hand", "forearm", {0, -armBone, 0}, leftHand(look));
-    addPair("thigh", "hips", {-0.09f, -0.02f, 0}, bone(legBone, 0.068f, 0.05f, look.fur));
-    addPair("shin", "thigh", {0, -legBone, 0}, bone(legBone - 0.02f, 0.05f, 0.044f, look.fur));
-    addPair("foot", "shin", {0, -legBone, 0}, leftFoot(look));
-    return joints;
+Figure planFigure(const MonkeyLook& look) {
+    Figure figure;
+    figure.add("hips", "", {0, monkey_size::hipHeight, 0});
+    figure.add("chest", "hips", {0, 0.07f, 0}, body(look));
+    figure.add("head", "chest", {0, 0.26f, 0}, head(look));
+    figure.add("eyes", "head", headCentre + Vec3{0, 0.045f, 0.195f}, eyes());
+    figure.add("mouth", "head", headCentre + Vec3{0, -0.105f, 0.23f}, mouth());
+    figure.add("tail1", "hips", {0, 0, -0.1f}, tailRoot(look));
+    figure.add("tail2", "tail1", tailBend, tailCurl(look));
+    figure.addPair("ear", "head", headCentre + Vec3{-0.21f, 0.01f, -0.01f}, leftEar(look));
+    figure.addPair("upperArm", "chest", {-0.15f, 0.19f, 0}, bone(armBone, 0.05f, 0.04f, look.fur));
+    figure.addPair("forearm", "upperArm", {0, -armBone, 0}, bone(armBone, 0.04f, 0.044f, look.fur));
+    figure.addPair("hand", "forearm", {0, -armBone, 0}, leftHand(look));
+    figure.addPair("thigh", "hips", {-0.09f, -0.02f, 0}, bone(legBone, 0.068f, 0.05f, look.fur));
+    figure.addPair("shin", "thigh", {0, -legBone, 0}, bone(legBone - 0.02f, 0.05f, 0.044f, look.fur));
+    figure.addPair("foot", "shin", {0, -legBone, 0}, leftFoot(look));
+    return figure;
 }
 
-const std::vector<Joint>& skeletonOf(const MonkeyLook& look) {
-    static std::map<std::string, std::vector<Joint>> built;
-    std::vector<Joint>& joints = built[look.name];
-    if (joints.empty()) joints = buildSkeleton(look);
-    return joints;
-}
-
-Shape posedBelow(const std::string& parent, const std::vector<Joint>& joints, const AnimationClip& clip) {
-    Shape shape;
-    for (const Joint& joint : joints) {
-        if (joint.parent != parent) continue;
-        const JointPose pose = clip.poseOf(joint.name, 0);
-        const Shape branch = joint.piece + posedBelow(joint.name, joints, clip);
-        shape += branch.scaled(pose.scale).turned(pose.turn).at(joint.offset + pose.offset);
-    }
-    return shape;
+const Figure& figureOf(const MonkeyLook& look) {
+    static std::map<std::string, Figure> planned;
+    Figure& figure = planned[look.name];
+    if (figure.empty()) figure = planFigure(look);
+    return figure;
 }
 
 }  // namespace
 
 Object& addMonkeyFigure(Object& parent, const MonkeyLook& look) {
     Object& figure = parent.addChild(look.name);
-    for (const Joint& joint : skeletonOf(look)) {
-        Object& above = joint.parent.empty() ? figure : *figure.descendant(joint.parent);
-        Object& object = above.addChild(joint.name, joint.offset);
-        if (joint.piece.triangleCount() > 0) show(object, joint.mesh);
-    }
+    figureOf(look).build(figure);
     return figure;
 }
 
 Shape posedMonkey(const MonkeyLook& look, const AnimationClip& pose) {
-    return posedBelow("", skeletonOf(look), pose);
+    return figureOf(look).posed(pose);
 }
 
 }  // namespace tocalune
