@@ -1,9 +1,12 @@
 #include "content/scenes/zoo/zoo.h"
 
+#include "content/scenes/zoo/grounds.h"
+
 namespace tocalune {
 
 void buildZoo(Scene& scene) {
-    [[maybe_unused]] Zoo zoo{scene};
+    Zoo zoo{scene};
+    addGrounds(zoo);
 }
 
 }  // namespace tocalune

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/scenery/scenery.h"
 #include "engine/core/scene.h"
 
 namespace tocalune {
@@ -7,6 +8,7 @@ namespace tocalune {
 /// What the builders of the zoo's places share.
 struct Zoo {
     Scene& scene;
+    Scenery scenery{scene};
 };
 
 void buildZoo(Scene& scene);
