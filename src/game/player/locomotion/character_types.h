@@ -7,11 +7,11 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/layer.h"
 #include "engine/core/math.h"
+#include "engine/physics/physics_material.h"
 
 namespace tocalune {
 
 struct Material;
-struct PhysicsMaterial;
 
 inline namespace TessarkCharacter {
 
@@ -38,14 +38,14 @@ struct GroundInfo {
     std::string groundTag;
     Layer groundLayer = Layer::Default;
     std::shared_ptr<Material> groundMaterial;
-    std::shared_ptr<PhysicsMaterial> groundPhysicMaterial;
+    PhysicsMaterialPtr groundPhysicMaterial;
 };
 
 /// The footsteps for one kind of ground, known by one of the three lists.
 struct GroundMaterialProfile {
     MatProfileType profileTriggerType = MatProfileType::Material;
     std::vector<std::shared_ptr<Material>> _Materials;
-    std::vector<std::shared_ptr<PhysicsMaterial>> _physicMaterials;
+    std::vector<PhysicsMaterialPtr> _physicMaterials;
     LayerMask _Layers;
     std::vector<ClipPtr> footstepClips;
 
