@@ -17,11 +17,14 @@ class Gun;
 class Image;
 class PickableObject;
 class RigidBody;
-class TessarkCharacterAIO;
 class Text;
 class VisitorScript;
 struct Material;
 struct Texture;
+
+inline namespace TessarkCharacter {
+class TessarkCharacterAIO;
+}
 
 /// The monkey's pair of hands: what they aim at, what they hold, and everything that they can do with it.
 class PlayerController : public Behaviour {

@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
+#include "game/services/reward_code.h"
 #include "game/services/rewarded_loading_ads.h"
 #include "game/shared/coins.h"
 #include "game/shared/player_prefs_constants.h"

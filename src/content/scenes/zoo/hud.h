@@ -30,6 +30,9 @@ struct Hud {
     Ref<Object> fillBarObject;
     Ref<Image> fillBar;
 
+    Ref<Button> sprintBtn;
+    Ref<Button> crouchBtn;
+
     // Under the thumb. Only jump, punch, pee and poo begin shown.
     Ref<Button> jumpBtn;
     Ref<Button> PounchButton;

@@ -32,6 +32,7 @@ inline constexpr Vec3 elephant{-4, 0, -31};
 inline constexpr Plot elephantPatch{-9, -35, -1.5f, -26};
 inline constexpr Plot orchard{-17, -44, -10, -26};
 inline constexpr Plot playground{5, -44, 17, -26};  ///< climbing fence, platform, gems and trophy
+inline constexpr float climbingDeckHeight = 2.4f;
 
 // The park.
 inline constexpr Plot pens{-44, -17, -8, -4};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "content/scenes/zoo/hud.h"
+
+/// The three layers of the play screen, from back to front.
+namespace tocalune {
+
+void addMonkeyControls(Hud& hud);
+void addReadouts(Hud& hud);
+void addHubPanels(const Hud& hud);
+
+}  // namespace tocalune
