@@ -101,6 +101,11 @@ Button& addCloseButton(Object& panel, std::string name) {
     return button;
 }
 
+void changeKey(Button& button, Key key) {
+    button.key = key;
+    button.object().descendant("KeyBadge")->getInChildren<Text>(Among::All)->text = keyName(key);
+}
+
 Image& faceOf(const Button& button) {
     return *button.object().child("Face")->get<Image>();
 }

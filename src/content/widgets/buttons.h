@@ -28,6 +28,9 @@ Button& addButton(Object& parent, std::string name, const Placement& placement, 
 /// The round red cross on a panel's top right corner, which Escape presses.
 Button& addCloseButton(Object& panel, std::string name);
 
+/// Gives a button that has a key another, whose name is as long.
+void changeKey(Button& button, Key key);
+
 /// The part of a button that squashes: what is added to it moves along.
 Image& faceOf(const Button& button);
 /// The button must have been given an emoji or a sprite, or a label.

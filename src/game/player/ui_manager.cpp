@@ -27,9 +27,7 @@ constexpr float failedTimeScale = 0.3f;
 /// Hands an unlock to its rewarded flow, and closes the zone that offered it whatever the flow does.
 template <class Zone>
 void requestUnlock(int rewardCode) {
-    if (!RewardedLoadingAds::ins) return;
-    RewardedLoadingAds::ins->setvalue(rewardCode);
-    Zone::Instance->Wait(zoneClosingDelay);
+    if (requestReward(rewardCode)) Zone::Instance->Wait(zoneClosingDelay);
 }
 
 void setActive(bool active, std::initializer_list<Ref<Object>> objects) {

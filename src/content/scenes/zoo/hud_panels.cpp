@@ -101,10 +101,6 @@ Object& addSuccessPanel(Object& panels, UI_Manager& hub, Object& offer) {
     return dialog.root;
 }
 
-void requestDoubling() {
-    if (RewardedLoadingAds::ins) RewardedLoadingAds::ins->setvalue(RewardCode::ClaimDoubleGameplay);
-}
-
 Object& addSuccessOffer(Object& panels, UI_Manager& hub) {
     const Dialog dialog = addDialog(panels, "SuccessOffer", {700, 400}, "What next?", palette::grass);
     addEmblem(dialog.card, "🏆", 92);
@@ -116,7 +112,7 @@ Object& addSuccessOffer(Object& panels, UI_Manager& hub) {
         "ClaimDouble", {.icon = coinSprite(), .label = "Coins x2", .color = palette::orange}, &UI_Manager::Nextbtn};
     Button& claim = addChoice(dialog.card, hub, doubling, {-162, -122});
     addAdBadge(faceOf(claim).object());
-    claim.onClick.add(claim, requestDoubling);
+    claim.onClick.add(claim, requestReward, RewardCode::ClaimDoubleGameplay);
     hub.coinParticle->add<Showing>().shown.add(claim, [&claim] { claim.interactable = false; });
     return dialog.root;
 }

@@ -1,12 +1,14 @@
 #include "content/scenes/zoo/zoo.h"
 
 #include "content/scenes/zoo/grounds.h"
+#include "content/scenes/zoo/player.h"
 
 namespace tocalune {
 
 void buildZoo(Scene& scene) {
     Zoo zoo{scene};
     addGrounds(zoo);
+    addPlayer(zoo);
 }
 
 }  // namespace tocalune

@@ -1,14 +1,26 @@
 #pragma once
 
 #include "content/scenery/scenery.h"
+#include "content/scenes/zoo/hud.h"
 #include "engine/core/scene.h"
 
 namespace tocalune {
+
+class Camera;
+
+inline namespace TessarkCharacter {
+class TessarkCharacterAIO;
+}
 
 /// What the builders of the zoo's places share.
 struct Zoo {
     Scene& scene;
     Scenery scenery{scene};
+    Hud hud = addHud(scene);
+
+    Ref<Object> player;  ///< its origin is the middle of its capsule, 0.8 m above its feet
+    Ref<TessarkCharacterAIO> body;
+    Ref<Camera> camera;
 };
 
 void buildZoo(Scene& scene);
