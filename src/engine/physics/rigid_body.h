@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -31,16 +32,16 @@ public:
     float angularDamping = 0.05f;  ///< per second
     bool interpolate = true;       ///< between steps the object is shown part of the way
 
-    float mass() const;
+    float mass() const { return mass_; }
     RigidBody& setMass(float kilograms);
-    bool isKinematic() const;
+    bool isKinematic() const { return kinematic_; }
     /// A change drops its velocity and the forces that were waiting.
     RigidBody& setKinematic(bool kinematic);
-    bool usesGravity() const;
+    bool usesGravity() const { return useGravity_; }
     RigidBody& setUseGravity(bool use);
-    Freeze frozen() const;
+    Freeze frozen() const { return frozen_; }
     RigidBody& freeze(Freeze what);
-    bool detectsCollisions() const;
+    bool detectsCollisions() const { return detectCollisions_; }
     /// While off, its colliders meet nothing and no query sees them.
     RigidBody& setDetectCollisions(bool detect);
 
@@ -79,8 +80,16 @@ private:
     void onDisable() override;
     void onMoved() override;
     void onRearranged() override;
+    /// Has the colliders from here down look again at which body they belong to.
     void recruitColliders();
 
+    float mass_ = 1;
+    bool kinematic_ = false;
+    bool useGravity_ = true;
+    bool detectCollisions_ = true;
+    Freeze frozen_ = Freeze::Nothing;
+    std::optional<Vec3> centerOfMass_;
+    std::optional<Vec3> inertiaTensor_;
     std::unique_ptr<SimulatedBody> simulated_;
 };
 

@@ -1,0 +1,91 @@
+#include "engine/physics/collider.h"
+
+#include "engine/core/object.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/simulation/placed_collider.h"
+
+namespace tocalune {
+
+Collider::Collider(Vec3 center) : center_(center) {}
+
+Collider::~Collider() = default;
+
+Collider& Collider::setTrigger(bool trigger) {
+    trigger_ = trigger;
+    changed();
+    return *this;
+}
+
+Collider& Collider::setCenter(Vec3 center) {
+    center_ = center;
+    changed();
+    return *this;
+}
+
+Vec3 Collider::worldCenter() const {
+    return object().toWorld(center_);
+}
+
+Ref<RigidBody> Collider::body() const {
+    return object().getInParents<RigidBody>();
+}
+
+void Collider::changed() {
+    if (placed_) placed_->noteChange();
+}
+
+void Collider::onEnable() {
+    placed_ = std::make_unique<PlacedCollider>(*this);
+}
+
+void Collider::onDisable() {
+    placed_.reset();
+}
+
+void Collider::onMoved() {
+    if (placed_) placed_->noteMove();
+}
+
+void Collider::onRearranged() {
+    changed();
+}
+
+BoxCollider& BoxCollider::setSize(Vec3 size) {
+    size_ = size;
+    changed();
+    return *this;
+}
+
+Shape BoxCollider::shapeAt(Vec3 scale) const {
+    return Shape::box(glm::abs(size_ * scale) / 2.0f);
+}
+
+SphereCollider& SphereCollider::setRadius(float radius) {
+    radius_ = radius;
+    changed();
+    return *this;
+}
+
+Shape SphereCollider::shapeAt(Vec3 scale) const {
+    return Shape::sphere(radius_ * largestOf(glm::abs(scale)));
+}
+
+CapsuleCollider& CapsuleCollider::setHeight(float height) {
+    height_ = height;
+    changed();
+    return *this;
+}
+
+Shape CapsuleCollider::shapeAt(Vec3 scale) const {
+    const int along = static_cast<int>(axis_);
+    Vec3 across = glm::abs(scale);
+    const float height = height_ * across[along];
+    across[along] = 0;
+    return Shape::capsule(radius_ * largestOf(across), height, along);
+}
+
+Shape MeshCollider::shapeAt(Vec3 scale) const {
+    return Shape::surface(mesh_, scale);
+}
+
+}  // namespace tocalune
