@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/flat_trigger.h"
 #include "engine/ui/ui.h"
@@ -17,13 +18,14 @@ namespace tocalune {
 /// The world comes last, so that the other systems are there for as long as any component is.
 struct Engine::Systems {
     Systems(Catalogue catalogue, PreferenceStore& store, std::uint64_t seed)
-        : preferences(store), world(std::move(catalogue), seed) {}
+        : preferences(store), physics(catalogue.layers), world(std::move(catalogue), seed) {}
 
     GameTime time;
     Input input;
     Preferences preferences;
     Scheduler scheduler;
     Tweens tweens;
+    Physics physics;
     Animation animation;
     Audio audio;
     Graphics graphics;
@@ -71,9 +73,12 @@ void Engine::receiveInput() {
 void Engine::stepPhysics() {
     systems_->world.startPending();
     while (systems_->time.nextPhysicsStep()) {
+        systems_->physics.beginStep();
         systems_->world.startPending();
         systems_->world.callStarted(&Behaviour::onPhysicsStep);
+        systems_->physics.finishStep();
     }
+    systems_->physics.interpolate(systems_->time.stepFraction());
 }
 
 void Engine::runBehaviours() {

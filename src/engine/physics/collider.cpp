@@ -56,8 +56,8 @@ BoxCollider& BoxCollider::setSize(Vec3 size) {
     return *this;
 }
 
-Shape BoxCollider::shapeAt(Vec3 scale) const {
-    return Shape::box(glm::abs(size_ * scale) / 2.0f);
+ColliderShape BoxCollider::shapeAt(Vec3 scale) const {
+    return ColliderShape::box(glm::abs(size_ * scale) / 2.0f);
 }
 
 SphereCollider& SphereCollider::setRadius(float radius) {
@@ -66,8 +66,8 @@ SphereCollider& SphereCollider::setRadius(float radius) {
     return *this;
 }
 
-Shape SphereCollider::shapeAt(Vec3 scale) const {
-    return Shape::sphere(radius_ * largestOf(glm::abs(scale)));
+ColliderShape SphereCollider::shapeAt(Vec3 scale) const {
+    return ColliderShape::sphere(radius_ * largestOf(glm::abs(scale)));
 }
 
 CapsuleCollider& CapsuleCollider::setHeight(float height) {
@@ -76,16 +76,16 @@ CapsuleCollider& CapsuleCollider::setHeight(float height) {
     return *this;
 }
 
-Shape CapsuleCollider::shapeAt(Vec3 scale) const {
+ColliderShape CapsuleCollider::shapeAt(Vec3 scale) const {
     const int along = static_cast<int>(axis_);
     Vec3 across = glm::abs(scale);
     const float height = height_ * across[along];
     across[along] = 0;
-    return Shape::capsule(radius_ * largestOf(across), height, along);
+    return ColliderShape::capsule(radius_ * largestOf(across), height, along);
 }
 
-Shape MeshCollider::shapeAt(Vec3 scale) const {
-    return Shape::surface(mesh_, scale);
+ColliderShape MeshCollider::shapeAt(Vec3 scale) const {
+    return ColliderShape::surface(mesh_, scale);
 }
 
 }  // namespace tocalune

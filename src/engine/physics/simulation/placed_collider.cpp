@@ -40,7 +40,7 @@ void PlacedCollider::loseBody() {
 
 void PlacedCollider::catchUp() {
     moved_ = false;
-    Shape shape = collider_.shapeAt(collider_.object().worldScale());
+    ColliderShape shape = collider_.shapeAt(collider_.object().worldScale());
     const bool reshaped = !solid_ || !solid_->shape().resembles(shape);
     if (!std::exchange(changed_, false) && !reshaped) {
         place();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <LinearMath/btTransform.h>
 
 #include "engine/core/math.h"

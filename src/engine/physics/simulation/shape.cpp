@@ -25,7 +25,7 @@ std::unique_ptr<btTriangleMesh> trianglesOf(const Mesh& mesh, Vec3 scale) {
     return triangles;
 }
 
-std::unique_ptr<btCollisionShape> convexShapeOf(const Shape& shape) {
+std::unique_ptr<btCollisionShape> convexShapeOf(const ColliderShape& shape) {
     if (shape.radius == 0) return std::make_unique<btBoxShape>(toBullet(shape.core));
     if (shape.core.x > 0) return std::make_unique<btCapsuleShapeX>(shape.radius, 2 * shape.core.x);
     if (shape.core.y > 0) return std::make_unique<btCapsuleShape>(shape.radius, 2 * shape.core.y);
@@ -69,31 +69,31 @@ bool touches(const btCollisionShape& shape, const btConvexShape& convex, const b
 
 }  // namespace
 
-Shape Shape::box(Vec3 halfSize) {
+ColliderShape ColliderShape::box(Vec3 halfSize) {
     return {.core = glm::max(halfSize, Vec3(smallestExtent))};
 }
 
-Shape Shape::sphere(float radius) {
+ColliderShape ColliderShape::sphere(float radius) {
     return {.radius = std::max(radius, smallestExtent)};
 }
 
-Shape Shape::capsule(float radius, float height, int axis) {
-    Shape shape = sphere(radius);
+ColliderShape ColliderShape::capsule(float radius, float height, int axis) {
+    ColliderShape shape = sphere(radius);
     shape.core[axis] = std::max(height / 2 - shape.radius, 0.0f);
     return shape;
 }
 
-Shape Shape::surface(std::shared_ptr<const Mesh> mesh, Vec3 scale) {
+ColliderShape ColliderShape::surface(std::shared_ptr<const Mesh> mesh, Vec3 scale) {
     if (mesh->triangles.empty()) return sphere(0);
     return {.mesh = std::move(mesh), .meshScale = scale};
 }
 
-bool Shape::resembles(const Shape& other) const {
+bool ColliderShape::resembles(const ColliderShape& other) const {
     return mesh == other.mesh && alike(meshScale, other.meshScale) && alike(core, other.core) &&
            alike(Vec3(radius), Vec3(other.radius));
 }
 
-Solid::Solid(Shape shape) : shape_(std::move(shape)) {
+Solid::Solid(ColliderShape shape) : shape_(std::move(shape)) {
     if (shape_.mesh) {
         triangles_ = trianglesOf(*shape_.mesh, shape_.meshScale);
         bullet_ = std::make_unique<btBvhTriangleMeshShape>(triangles_.get(), true);

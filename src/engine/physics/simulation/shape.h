@@ -14,18 +14,18 @@ struct Mesh;
 
 /// A collider's shape at its true size. Boxes, spheres and capsules are one family: the points within `radius` of a
 /// core, which is a box, a point or a line.
-struct Shape {
+struct ColliderShape {
     Vec3 core;  ///< half its extent along each axis
     float radius = 0;
     std::shared_ptr<const Mesh> mesh;  ///< in place of both
     Vec3 meshScale;
 
-    static Shape box(Vec3 halfSize);
-    static Shape sphere(float radius);
-    static Shape capsule(float radius, float height, int axis);
-    static Shape surface(std::shared_ptr<const Mesh> mesh, Vec3 scale);
+    static ColliderShape box(Vec3 halfSize);
+    static ColliderShape sphere(float radius);
+    static ColliderShape capsule(float radius, float height, int axis);
+    static ColliderShape surface(std::shared_ptr<const Mesh> mesh, Vec3 scale);
 
-    bool resembles(const Shape& other) const;
+    bool resembles(const ColliderShape& other) const;
     bool isSphere() const { return !mesh && core == Vec3(); }
     /// Of the largest sphere that fits inside.
     float innerRadius() const { return radius + std::min({core.x, core.y, core.z}); }
@@ -51,10 +51,10 @@ struct SurfaceHit {
 /// A shape made ready for Bullet, and the geometric questions that it answers.
 class Solid {
 public:
-    explicit Solid(Shape shape);
+    explicit Solid(ColliderShape shape);
     ~Solid();
 
-    const Shape& shape() const { return shape_; }
+    const ColliderShape& shape() const { return shape_; }
     btCollisionShape& bullet() const { return *bullet_; }
 
     /// Nothing for a sweep that starts inside.
@@ -66,7 +66,7 @@ private:
     std::optional<SurfaceHit> castAtCore(const Sweep& local) const;
     std::optional<SurfaceHit> castAtMesh(const Sweep& local) const;
 
-    Shape shape_;
+    ColliderShape shape_;
     std::unique_ptr<btTriangleMesh> triangles_;
     std::unique_ptr<btCollisionShape> bullet_;
 };

@@ -13,7 +13,7 @@ namespace {
 constexpr btScalar restingSpeed = 0.04f;
 constexpr btScalar restingSpin = 0.2f;  ///< radians a second
 
-float volumeOf(const Shape& shape) {
+float volumeOf(const ColliderShape& shape) {
     const Vec3 size = 2.0f * (shape.core + shape.radius);
     return size.x * size.y * size.z;
 }
@@ -209,7 +209,7 @@ void SimulatedBody::finishStep() {
 void SimulatedBody::stopAtFirstObstacle() {
     constexpr float bite = 0.004f;  // how far in it is left, so that the contact is found
     for (const PlacedCollider* part : bullet_.parts) {
-        const Shape& shape = part->solid().shape();
+        const ColliderShape& shape = part->solid().shape();
         const float probeRadius = shape.innerRadius() / 2;
         const float travel = glm::length(lastTravel());
         if (travel <= probeRadius) continue;
