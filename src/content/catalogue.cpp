@@ -1,17 +1,29 @@
 #include "content/catalogue.h"
 
 #include "content/scenes/zoo/zoo.h"
+#include "game/shared/layers.h"
 
 namespace tocalune {
+
+namespace {
+
+LayerTable layerTable() {
+    LayerTable table;
+    table.separate(layers::Player, {layers::Item, layers::Throwable});
+    table.separate(layers::Projectile, {layers::Player, layers::Item, layers::Projectile});
+    table.separate(layers::Debris, LayerMask::all().without(Layer::Default).without(layers::Barrier));
+    return table;
+}
+
+}  // namespace
 
 Catalogue gameCatalogue() {
     Catalogue catalogue;
     catalogue.scenes = {
         {"Tocalune", buildZoo, "Gameplay"},
     };
+    catalogue.layers = layerTable();
     return catalogue;
 }
-
-void applyLayerTable() {}
 
 }  // namespace tocalune

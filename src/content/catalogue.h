@@ -4,10 +4,7 @@
 
 namespace tocalune {
 
-/// The game's scenes in build order, and the templates that components load by name.
+/// The game's scenes in build order, the templates that components load by name, and which layers meet.
 Catalogue gameCatalogue();
-
-/// Tells the running engine's physics which layers pass through one another.
-void applyLayerTable();
 
 }  // namespace tocalune

@@ -35,7 +35,6 @@ TestRun::~TestRun() {
 
 void TestRun::begin() {
     engine_.emplace(catalogue_, store, 1);
-    applyLayerTable();
 }
 
 void TestRun::build(const std::function<void(Scene&)>& construct) {

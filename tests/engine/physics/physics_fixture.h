@@ -16,17 +16,21 @@ struct TouchRecorder : Behaviour {
     using Lines = std::vector<std::string>;
 
     Lines heard;
+    std::function<void()> reaction;
+
+    // Of the first contact
     Vec3 point;
     Vec3 normal;
     Vec3 relativeVelocity;
-    std::function<void()> reaction;
 
     void onTriggerEnter(Collider& other) override { hear("enter", other); }
     void onTriggerExit(Collider& other) override { hear("exit", other); }
     void onContact(const Contact& contact) override {
-        point = contact.point;
-        normal = contact.normal;
-        relativeVelocity = contact.relativeVelocity;
+        if (heard.empty()) {
+            point = contact.point;
+            normal = contact.normal;
+            relativeVelocity = contact.relativeVelocity;
+        }
         hear("hit", contact.other);
     }
     void hear(const std::string& what, const Collider& other) {

@@ -44,7 +44,7 @@ TEST_F(Wheels, DriveSteerAndBrake) {
     setAll(&WheelCollider::motorTorque, 0);
     wheels[0]->steerAngle = wheels[1]->steerAngle = 20;
     run.wait(1);
-    EXPECT_NEAR(cart.object().worldEuler().y, 40, 6);
+    EXPECT_NEAR(cart.object().worldEuler().y, 36, 6);
     EXPECT_LT(std::abs(wheels[2]->groundContact().sidewaysSlip), 0.05f);
 
     setAll(&WheelCollider::brakeTorque, 1000);

@@ -9,9 +9,10 @@ namespace tocalune {
 
 namespace {
 
-constexpr btScalar leastBounceSpeed = 1;  ///< slower impacts do not rebound, so that things come to rest
-constexpr btScalar recoveryRate = 0.6f;   ///< the share of an overlap that one step undoes
-constexpr float slidingSpeed = 0.1f;      ///< above it dynamic friction holds, below it static
+constexpr btScalar leastBounceSpeed = 1;   ///< slower impacts do not rebound, so that things come to rest
+constexpr btScalar recoveryRate = 0.6f;    ///< the share of an overlap that one step undoes
+constexpr btScalar restingDepth = 0.002f;  ///< left alone, or a resting contact would come and go
+constexpr float slidingSpeed = 0.1f;       ///< above it dynamic friction holds, below it static
 
 const BulletBody& ours(const btCollisionObject* object) {
     return *static_cast<const BulletBody*>(object);
@@ -93,6 +94,7 @@ DynamicsWorld::DynamicsWorld(Touches& touches)
     // Every overlap is undone by moving the bodies apart, never by giving them speed.
     info.m_splitImpulsePenetrationThreshold = 0;
     info.m_erp2 = recoveryRate;
+    info.m_linearSlop = restingDepth;
 }
 
 void DynamicsWorld::advance() {
@@ -102,7 +104,8 @@ void DynamicsWorld::advance() {
 void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) prepare(*dispatcher.getManifoldByIndexInternal(i), touches_);
     btDiscreteDynamicsWorld::solveConstraints(info);
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) static_cast<BulletBody*>(m_nonStaticRigidBodies[i])->limitSpin();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i)
+        static_cast<BulletBody*>(m_nonStaticRigidBodies[i])->limitSpin();
 }
 
 }  // namespace tocalune
