@@ -17,7 +17,6 @@ struct Daylight {
     Color horizon = Color::hex(0xC9EEFF);  ///< also the colour of the haze
     float hazeStart = 25;                  ///< metres
     float hazeEnd = 330;                   ///< metres at which nothing else would show
-    bool clouds = true;
 };
 
 /// A scene's light and ground. A scene without one is a sunny day over flat ground at height 0.

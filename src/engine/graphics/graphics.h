@@ -11,6 +11,7 @@ namespace tocalune {
 
 class Camera;
 class Environment;
+class FirstPerson;
 class LineRenderer;
 class MapMarker;
 class MapView;
@@ -43,7 +44,7 @@ public:
     void advanceParticles(float elapsed);
 
 private:
-    std::tuple<Roster<Camera>, Roster<Environment>, Roster<LineRenderer>, Roster<MapMarker>, Roster<MapView>,
+    std::tuple<Roster<Camera>, Roster<Environment>, Roster<FirstPerson>, Roster<LineRenderer>, Roster<MapMarker>, Roster<MapView>,
                Roster<MeshRenderer>, Roster<Outline>, Roster<ParticleSystem>, Roster<WorldLabel>>
         rosters_;
 };

@@ -15,7 +15,7 @@ struct Material {
 
     Color color;
     float gloss = 0;           ///< the strength of the sun's highlight, 0..1
-    bool unlit = false;        ///< shows its colour as it is, in sun and shade alike
+    bool unlit = false;        ///< shows its colour as it is, in sun, shade and haze alike
     bool translucent = false;  ///< blends by alpha, after everything solid
     bool doubleSided = false;
     Vec2 textureOffset;  ///< added to the texture coordinates; move it to make a texture flow

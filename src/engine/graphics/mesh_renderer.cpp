@@ -13,4 +13,10 @@ Bounds MeshRenderer::bounds() const {
     return mesh ? Bounds::of(*mesh).transformed(object().worldMatrix()) : Bounds{};
 }
 
+bool FirstPerson::holds(const Object& object) {
+    bool within = false;
+    graphics().all<FirstPerson>().forEach([&](const FirstPerson& arms) { within |= object.isWithin(arms.object()); });
+    return within;
+}
+
 }  // namespace tocalune

@@ -11,8 +11,8 @@ namespace tocalune {
 
 enum class Shadow {
     None,
-    Moving,  ///< a soft patch on the ground that follows the part
-    Fixed,   ///< its true shape, drawn once for the scene; the part is also on the map, and must stay where it is
+    Moving,  ///< its shape laid flat on the ground, near the camera
+    Fixed,   ///< soft, on everything, drawn once for the scene; the part is also on the map, and must stay where it is
 };
 
 /// Shows a mesh at its object's pose.
@@ -40,6 +40,10 @@ public:
 
 /// Marks the arms: what is drawn on this object and below it shows in front of the world, so it never sinks into a
 /// wall, and casts no shadow.
-class FirstPerson : public Component {};
+class FirstPerson : public Visual<FirstPerson> {
+public:
+    /// Whether the object is, or lies below, one that is marked.
+    static bool holds(const Object& object);
+};
 
 }  // namespace tocalune

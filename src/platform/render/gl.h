@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -41,6 +42,17 @@ enum class Filter { Linear, Mipmaps };
 
 /// A bound RGBA texture, clamped at its edges. `pixels` may be null.
 Texture makeTexture(glm::ivec2 size, const void* pixels, Filter filter = Filter::Linear);
+
+/// Binds the buffer and replaces what it holds.
+template <class T>
+void fill(GLenum target, const Buffer& buffer, const std::vector<T>& items, GLenum usage) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
+}
+
+inline void enable(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
 
 /// One field of a vertex. Bytes are read as 0..1.
 struct Attribute {

@@ -1,0 +1,88 @@
+#include "platform/render/draw_list.h"
+
+#include "engine/core/world.h"
+#include "engine/graphics/mesh_renderer.h"
+
+namespace tocalune {
+
+namespace {
+
+constexpr float fewestPixels = 3;         // across a part that is worth drawing
+constexpr float fewestShadowPixels = 22;  // and across one whose shadow is
+constexpr float floorHeight = 0.1f;
+
+/// Near things go first and floors last, the upper ones before the lower, so that few pixels are shaded in vain.
+float solidOrder(const Bounds& bounds, float distance) {
+    constexpr float afterAllElse = 1000;
+    return bounds.high.y < floorHeight ? afterAllElse - bounds.high.y : distance;
+}
+
+bool shadowShows(const View& view, const Bounds& caster) {
+    const Vec3 towardSun = view.daylight.towardSun;
+    Bounds reach = caster;
+    const Vec3 fall = towardSun * (std::max(caster.high.y, 0.0f) / towardSun.y);
+    reach.include({caster.low - fall, caster.high - fall});
+    const float distance = reach.distanceTo(view.eye);
+    return distance < Gatherer::movingShadowRange &&
+           view.pixelsCovered(glm::length(caster.size()), distance) > fewestShadowPixels && view.sees(reach);
+}
+
+}  // namespace
+
+void DrawItem::draw(const gl::Program& program) const {
+    program.set("pose", pose);
+    const bool mirrored = glm::determinant(glm::mat3(pose)) < 0;
+    if (mirrored) glFrontFace(GL_CCW);
+    if (material->doubleSided) glDisable(GL_CULL_FACE);
+    mesh->draw();
+    if (mirrored) glFrontFace(GL_CW);
+    if (material->doubleSided) glEnable(GL_CULL_FACE);
+}
+
+DrawItem Gatherer::item(const MeshPtr& mesh, const MaterialPtr& material, const Mat4& pose) const {
+    static const Material plain;
+    DrawItem item{.mesh = &meshes_.get(mesh), .material = material ? material.get() : &plain, .pose = pose};
+    item.bounds = item.mesh->bounds().transformed(pose);
+    if (const TexturePtr texture = item.material->mainTexture()) item.texture = textures_.nameOf(texture);
+    return item;
+}
+
+DrawItem Gatherer::item(const MeshRenderer& part) const {
+    return item(part.mesh, part.material, part.object().worldMatrix());
+}
+
+DrawList Gatherer::visible(const View& view) const {
+    DrawList list;
+    graphics().all<MeshRenderer>().forEach([&](const MeshRenderer& part) {
+        if (!part.mesh || part.mesh->triangles.empty()) return;
+        DrawItem drawn = item(part);
+        const float distance = drawn.bounds.distanceTo(view.eye);
+        if (distance > part.drawDistance) return;
+        if (view.pixelsCovered(glm::length(drawn.bounds.size()), distance) < fewestPixels) return;
+        if (part.farMesh && distance > part.farDistance) drawn.mesh = &meshes_.get(part.farMesh);
+
+        const bool translucent = drawn.material->translucent;
+        const bool firstPerson = FirstPerson::holds(part.object());
+        if (part.shadow == Shadow::Moving && !translucent && !firstPerson && shadowShows(view, drawn.bounds)) {
+            list.movingCasters.push_back(drawn);
+        }
+        if (!view.sees(drawn.bounds)) return;
+        drawn.order = translucent ? -glm::distance(drawn.bounds.centre(), view.eye) : solidOrder(drawn.bounds, distance);
+        (translucent ? list.translucent : firstPerson ? list.firstPerson : list.solid).push_back(drawn);
+    });
+    std::ranges::stable_sort(list.solid, {}, &DrawItem::order);
+    std::ranges::stable_sort(list.translucent, {}, &DrawItem::order);
+    return list;
+}
+
+FixedParts Gatherer::fixed() const {
+    FixedParts parts{.signature = static_cast<std::size_t>(world().sceneNumber())};
+    graphics().all<MeshRenderer>().forEach([&](const MeshRenderer& part) {
+        if (part.shadow != Shadow::Fixed || !part.mesh || part.mesh->triangles.empty()) return;
+        parts.bounds.include(parts.items.emplace_back(item(part)).bounds);
+        parts.signature = parts.signature * 31 + part.mesh->triangles.size();
+    });
+    return parts;
+}
+
+}  // namespace tocalune

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/material.h"
+#include "platform/render/mesh_cache.h"
+#include "platform/render/texture_cache.h"
+#include "platform/render/view.h"
+
+namespace tocalune {
+
+class MeshRenderer;
+
+/// One mesh at one pose, good for the frame in which it was made.
+struct DrawItem {
+    GpuMesh* mesh = nullptr;
+    const Material* material = nullptr;
+    GLuint texture = 0;
+    Mat4 pose;
+    Bounds bounds;    ///< in world space
+    float order = 0;  ///< the lowest is drawn first
+
+    /// With the program in use, whose `pose` it sets.
+    void draw(const gl::Program& program) const;
+};
+
+using DrawItems = std::vector<DrawItem>;
+
+/// The meshes that one view of the scene needs, pass by pass.
+struct DrawList {
+    DrawItems firstPerson;
+    DrawItems solid;
+    DrawItems translucent;
+    DrawItems movingCasters;
+};
+
+/// The parts of the scene that never move.
+struct FixedParts {
+    DrawItems items;
+    Bounds bounds;
+    /// Changes when they do, so that what is made from them can tell when to make it again.
+    std::size_t signature = 0;
+};
+
+/// Turns the scene's mesh renderers into things to draw.
+class Gatherer {
+public:
+    static constexpr float movingShadowRange = 22;  ///< metres
+
+    Gatherer(MeshCache& meshes, TextureCache& textures) : meshes_(meshes), textures_(textures) {}
+
+    DrawItem item(const MeshPtr& mesh, const MaterialPtr& material, const Mat4& pose) const;
+    DrawItem item(const MeshRenderer& part) const;
+    DrawList visible(const View& view) const;
+    FixedParts fixed() const;
+
+private:
+    MeshCache& meshes_;
+    TextureCache& textures_;
+};
+
+}  // namespace tocalune

@@ -1,0 +1,60 @@
+#include "platform/render/mesh_cache.h"
+
+#include <glm/packing.hpp>
+
+namespace tocalune {
+
+namespace {
+
+struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    std::uint32_t color;
+    Vec2 uv;
+};
+
+template <class T>
+T entryOr(const std::vector<T>& list, std::size_t index, T fallback) {
+    return index < list.size() ? list[index] : fallback;
+}
+
+}  // namespace
+
+void GpuMesh::follow(const Mesh& mesh) {
+    if (source_ && revision_ == mesh.revision) return;
+    source_ = &mesh;
+    revision_ = mesh.revision;
+    bounds_ = Bounds::of(mesh);
+    uploaded_ = false;
+}
+
+void GpuMesh::draw() {
+    glBindVertexArray(layout_);
+    if (!std::exchange(uploaded_, true)) upload();
+    glDrawElements(GL_TRIANGLES, triangles() * 3, GL_UNSIGNED_INT, nullptr);
+}
+
+void GpuMesh::upload() {
+    const Mesh& mesh = *source_;
+    std::vector<Vertex> packed;
+    packed.reserve(mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Color color = entryOr(mesh.colors, i, {});
+        packed.push_back({mesh.vertices[i], entryOr(mesh.normals, i, worldUp),
+                          glm::packUnorm4x8({color.r, color.g, color.b, color.a}), entryOr(mesh.uvs, i, {})});
+    }
+    gl::fill(GL_ARRAY_BUFFER, vertices_, packed, GL_STATIC_DRAW);
+    gl::fill(GL_ELEMENT_ARRAY_BUFFER, indices_, mesh.triangles, GL_STATIC_DRAW);
+    gl::describeVertices(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
+                                          {3, GL_FLOAT, offsetof(Vertex, normal)},
+                                          {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+                                          {2, GL_FLOAT, offsetof(Vertex, uv)}});
+}
+
+GpuMesh& MeshCache::get(const MeshPtr& mesh) {
+    GpuMesh& copy = copies_.get(mesh, [] { return GpuMesh(); });
+    copy.follow(*mesh);
+    return copy;
+}
+
+}  // namespace tocalune

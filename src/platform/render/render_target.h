@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/render/gl.h"
+
+namespace tocalune {
+
+/// The marks that passes leave on a pixel.
+namespace stencil {
+inline constexpr GLint shadowed = 1;
+inline constexpr GLint outlined = 2;
+}  // namespace stencil
+
+/// A canvas with depth, stencil and smooth edges, whose picture is copied out when it is done.
+class SmoothTarget {
+public:
+    /// `format` must be that of wherever the picture is copied to.
+    SmoothTarget(glm::ivec2 size, GLenum format);
+
+    glm::ivec2 size() const { return size_; }
+    /// Binds and clears it, and sets the state that every pass may count on, and leaves as it found it: back faces
+    /// culled, depth tested and written, no blending.
+    void begin(Color background) const;
+    /// Leaves that framebuffer bound, with neither depth test nor culling.
+    void copyTo(GLuint framebuffer) const;
+
+private:
+    glm::ivec2 size_;
+    gl::Renderbuffer color_;
+    gl::Renderbuffer depth_;
+    gl::Framebuffer framebuffer_;
+};
+
+/// A bound framebuffer that draws on all of a texture.
+gl::Framebuffer drawOn(GLuint texture, glm::ivec2 size);
+
+/// Draws one triangle over the whole target, for a program whose vertex shader is `coverShader`.
+void coverTarget();
+/// Lies on the far plane, and hands on `spot`, which runs from -1 to 1 across the target.
+extern const char* const coverShader;
+
+/// Blends premultiplied colours over the picture, without writing depth, for as long as it lives.
+class Blending {
+public:
+    Blending();
+    Blending(const Blending&) = delete;
+    Blending& operator=(const Blending&) = delete;
+    ~Blending();
+};
+
+}  // namespace tocalune

@@ -1,0 +1,84 @@
+#include "platform/render/renderer.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include <stb_image_write.h>
+
+#include "engine/graphics/camera.h"
+#include "platform/render/fonts.h"
+#include "platform/render/ui_pass.h"
+#include "platform/render/world_painter.h"
+
+namespace tocalune {
+
+namespace {
+
+constexpr GLuint windowFramebuffer = 0;
+
+GLenum windowFormat() {
+    GLint alphaBits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+}
+
+}  // namespace
+
+struct Renderer::Passes {
+    Fonts fonts;
+    TextureCache textures;
+    WorldPainter world{textures, fonts};
+    UiPass ui{textures, fonts};
+    std::optional<SmoothTarget> target;
+    glm::ivec2 size;
+    Load load;
+};
+
+Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    Passes& passes = *passes_;
+    passes.size = {width, height};
+    passes.textures.dropUnused();
+
+    if (const Ref<Camera> camera = mainCamera()) {
+        if (!passes.target || passes.target->size() != passes.size) passes.target.emplace(passes.size, windowFormat());
+        passes.load = passes.world.draw(*camera, *passes.target);
+        passes.target->copyTo(windowFramebuffer);
+    } else {
+        const Color sky = Daylight{}.zenith;
+        passes.load = {};
+        glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
+        glClearColor(sky.r, sky.g, sky.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glViewport(0, 0, width, height);
+    passes.ui.draw();
+}
+
+void Renderer::finish() {
+    glFinish();
+}
+
+void Renderer::savePng(const std::filesystem::path& file) {
+    constexpr int channels = 4;
+    const glm::ivec2 size = passes_->size;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * size.y * channels);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (std::size_t alpha = channels - 1; alpha < pixels.size(); alpha += channels) pixels[alpha] = UINT8_MAX;
+
+    stbi_flip_vertically_on_write(1);
+    if (pixels.empty() || !stbi_write_png(file.c_str(), size.x, size.y, channels, pixels.data(), size.x * channels)) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+Renderer::Load Renderer::load() const {
+    return passes_->load;
+}
+
+}  // namespace tocalune

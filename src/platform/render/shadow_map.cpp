@@ -1,0 +1,133 @@
+#include "platform/render/shadow_map.h"
+
+#include "platform/render/render_target.h"
+
+namespace tocalune {
+
+namespace {
+
+constexpr int textureUnit = 1;
+constexpr float texelBudget = 1600 * 1600;
+constexpr float mostTexelsPerMetre = 28;
+constexpr int longestSide = 4096;
+constexpr float margin = 1;  // metres of clear ground around it all, which repeats beyond the edge
+
+const char* const casterVertexShader = R"(
+    layout(location = 0) in vec3 position;
+    uniform mat4 pose, worldToMap;
+    out vec2 height;
+    void main() {
+        vec4 world = pose * vec4(position, 1.0);
+        vec3 spot = (worldToMap * world).xyz;
+        height = vec2(spot.z, world.y);
+        gl_Position = vec4(spot.xy * 2.0 - 1.0, 0.0, 1.0);
+    }
+)";
+
+const char* const casterFragmentShader = R"(
+    in vec2 height;
+    out vec4 blocked;
+    const float floorHeight = 0.12;
+    void main() { blocked = vec4(1.0, height.x, 0.0, 0.0) * step(floorHeight, height.y); }
+)";
+
+// Four look-ups between texels weigh the nine around a spot.
+const char* const blurShader = R"(
+    in vec2 spot;
+    uniform sampler2D sharp;
+    uniform vec2 reach;
+    out vec4 blocked;
+    void main() {
+        vec2 uv = spot * 0.5 + 0.5;
+        vec2 crosswise = vec2(reach.x, -reach.y);
+        blocked = 0.25 * (texture(sharp, uv + reach) + texture(sharp, uv - reach) +
+                          texture(sharp, uv + crosswise) + texture(sharp, uv - crosswise));
+    }
+)";
+
+/// Takes a point to where its sunbeam lands (x and y), and its height (z).
+Mat4 alongSunbeams(Vec3 towardSun) {
+    return {{1, 0, 0, 0}, {-towardSun.x / towardSun.y, -towardSun.z / towardSun.y, 1, 0}, {0, 1, 0, 0}, {0, 0, 0, 1}};
+}
+
+}  // namespace
+
+const char* const ShadowMap::vertexCode = R"(
+    uniform mat4 worldToMap;
+    uniform float mapHeight;
+    vec4 shadowSpot(vec3 world) {
+        const float clearance = 0.14;  // metres that a blocker must be above what it shades
+        const float sharpness = 5.0;   // the shade is full a fifth of a metre further down
+        vec3 spot = (worldToMap * vec4(world, 1.0)).xyz;
+        float steps = 2.0 / 255.0;
+        return vec4(spot.xy, (spot.z + max(clearance / mapHeight, steps)) * mapHeight * sharpness, mapHeight * sharpness);
+    }
+)";
+
+const char* const ShadowMap::fragmentCode = R"(
+    uniform sampler2D shadowMap;
+    float sunAt(vec4 spot) {
+        vec2 blocked = texture(shadowMap, spot.xy).rg;
+        return 1.0 - clamp(blocked.g * spot.w - blocked.r * spot.z, 0.0, blocked.r);
+    }
+)";
+
+ShadowMap::ShadowMap() {
+    constexpr std::uint32_t unblocked = 0;
+    texture_ = gl::makeTexture({1, 1}, &unblocked);
+}
+
+void ShadowMap::draw(const FixedParts& parts, Vec3 towardSun) {
+    *this = ShadowMap();
+    if (parts.items.empty()) return;
+
+    const Mat4 beams = alongSunbeams(towardSun);
+    Bounds area;
+    for (const DrawItem& item : parts.items) area.include(item.bounds.transformed(beams));
+    const Vec2 corner = Vec2(area.low) - margin;
+    const Vec2 extent = Vec2(area.size()) + 2 * margin;
+    const float density = std::min(mostTexelsPerMetre, std::sqrt(texelBudget / (extent.x * extent.y)));
+    const glm::ivec2 size = glm::min(glm::ivec2(extent * density), longestSide);
+    height_ = std::max(area.high.z, 1.0f);
+    worldToMap_ = poseMatrix(Vec3(-corner / extent, 0), {}, 1.0f / Vec3(extent, height_)) * beams;
+
+    texture_ = gl::makeTexture(size, nullptr);
+    const gl::Texture halfBlurred = gl::makeTexture(size, nullptr);
+    const gl::Framebuffer target = drawOn(texture_, size);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_MAX);
+    const gl::Program caster(casterVertexShader, casterFragmentShader);
+    caster.use();
+    caster.set("worldToMap", worldToMap_);
+    for (const DrawItem& item : parts.items) {
+        if (item.material->translucent) continue;
+        caster.set("pose", item.pose);
+        item.mesh->draw();
+    }
+    glBlendEquation(GL_FUNC_ADD);
+    glDisable(GL_BLEND);
+
+    const gl::Program blur(coverShader, blurShader);
+    blur.use();
+    blur.set("reach", 0.5f / Vec2(size));
+    for (const auto& [from, to] : {std::pair<GLuint, GLuint>{texture_, halfBlurred}, {halfBlurred, texture_}}) {
+        const gl::Framebuffer blurred = drawOn(to, size);
+        glBindTexture(GL_TEXTURE_2D, from);
+        coverTarget();
+    }
+}
+
+void ShadowMap::applyTo(const gl::Program& program) const {
+    glActiveTexture(GL_TEXTURE0 + textureUnit);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glActiveTexture(GL_TEXTURE0);
+    program.set("shadowMap", textureUnit);
+    program.set("worldToMap", worldToMap_);
+    program.set("mapHeight", height_);
+}
+
+}  // namespace tocalune

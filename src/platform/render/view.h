@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "engine/graphics/bounds.h"
+#include "engine/graphics/environment.h"
+
+namespace tocalune {
+
+/// Where a picture is seen from, and in what light.
+class View {
+public:
+    View(const Mat4& worldToEye, const Mat4& projection, glm::ivec2 pixels, const Daylight& light);
+
+    bool sees(const Bounds& bounds) const;
+    /// How many pixels a length covers at that distance.
+    float pixelsCovered(float length, float distance) const;
+
+    Mat4 worldToClip;
+    Vec3 eye;
+    Vec3 right;
+    Vec3 up;
+    Vec3 forward;
+    Vec2 zoom;  ///< the projection's scale across and up
+    glm::ivec2 size;
+    Daylight daylight;
+
+private:
+    std::array<Vec4, 6> planes_;  ///< facing inward
+};
+
+/// The same light with the air perfectly clear.
+Daylight withoutHaze(Daylight daylight);
+
+inline Vec3 rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+}  // namespace tocalune

@@ -1,0 +1,77 @@
+#include "platform/render/world_painter.h"
+
+#include "engine/core/object.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/map_view.h"
+#include "platform/render/portrait_painter.h"
+
+namespace tocalune {
+
+namespace {
+
+/// The nearest share of the depth range, which is kept for the arms and what they hold.
+constexpr float firstPersonDepth = 0.1f;
+
+Renderer::Load loadOf(const DrawList& list) {
+    Renderer::Load load;
+    for (const DrawItems* items : {&list.firstPerson, &list.solid, &list.translucent, &list.movingCasters}) {
+        load.draws += static_cast<int>(items->size());
+        for (const DrawItem& item : *items) load.triangles += item.mesh->triangles();
+    }
+    return load;
+}
+
+}  // namespace
+
+WorldPainter::WorldPainter(TextureCache& textures, Fonts& fonts)
+    : labels_(fonts), gatherer_(meshes_, textures), effects_(textures, labels_), maps_(textures, labels_, effects_) {
+    textures.paintPortrait = [this](const Texture& picture, GLuint onto) {
+        paintPortrait(picture, onto, gatherer_, surfaces_);
+    };
+}
+
+Renderer::Load WorldPainter::draw(const Camera& camera, const SmoothTarget& target) {
+    meshes_.dropUnused();
+    labels_.trim();
+
+    const Ref<Environment> environment = graphics().latest<Environment>();
+    const Vec2 size(target.size());
+    const View view(camera.viewMatrix(), camera.projectionMatrix(size.x / size.y), target.size(),
+                    environment ? environment->daylight : Daylight{});
+    refreshShadowsAndMaps(camera, view.daylight);
+
+    const DrawList list = gatherer_.visible(view);
+    target.begin(view.daylight.horizon);
+    drawSolids(list, view);
+    sky_.draw(view);
+    movingShadows_.draw(list.movingCasters, view, shadows_, environment ? environment->groundHeight : nullptr);
+    outlines_.draw(gatherer_, view);
+    {
+        const Blending blending;
+        surfaces_.draw(list.translucent, view, shadows_);
+    }
+    effects_.draw(view);
+    glDepthRangef(0, 1);
+    return loadOf(list);
+}
+
+void WorldPainter::refreshShadowsAndMaps(const Camera& camera, const Daylight& light) {
+    const FixedParts parts = gatherer_.fixed();
+    if (std::exchange(shadowedParts_, parts.signature) != parts.signature) {
+        shadows_.draw(parts, light.towardSun);
+        maps_.dropChart();
+    }
+    graphics().all<MapView>().forEach([&](const MapView& map) {
+        if (!maps_.hasChart()) maps_.drawChart(parts, light, surfaces_, shadows_);
+        maps_.draw(map, camera.object());
+    });
+}
+
+void WorldPainter::drawSolids(const DrawList& list, const View& view) const {
+    glDepthRangef(0, firstPersonDepth);
+    surfaces_.draw(list.firstPerson, view, shadows_);
+    glDepthRangef(firstPersonDepth, 1);
+    surfaces_.draw(list.solid, view, shadows_);
+}
+
+}  // namespace tocalune
