@@ -256,6 +256,34 @@ private:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+
+    void FindPickableItems();
+    void FindDamageReceiver();
+    void offer(const PickableObject& item);
+    void clearAim();
+    void takeSpecialItem(Object& item);
+    void takePlainItem(const PickableObject& item);
+
+    void holdMoneyGun();
+    /// Undoes what holding does to the baby monkey's cage.
+    void restoreCage(Object& cage) const;
+    /// Brings an item that is about to be let go back from the far side of a wall that the hand reaches through.
+    void keepOnThisSide(Object& item) const;
+    /// Empties the hand and puts its buttons back as they are for bare paws.
+    void showEmptyHand();
+
+    void showOnlyCurrentGun() const;
+    void snapMonkeyModel() const;
+    bool strike(Object& target, Vec3 direction);
+
+    struct Relief;
+    Relief poo();
+    Relief pee();
+    void startReliefs();
+    void showReliefButtons() const;
+
+    Ref<PickableObject> recordInHand() const;
+    void finishWearing(const Ref<Object>& wearable, const Ref<Object>& anchor, const Ref<VisitorScript>& visitor);
 };
 
 }  // namespace tocalune
