@@ -12,6 +12,7 @@ LayerTable layerTable() {
     table.separate(layers::Player, {layers::Item, layers::Throwable});
     table.separate(layers::Projectile, {layers::Player, layers::Item, layers::Projectile});
     table.separate(layers::Debris, LayerMask::all().without(Layer::Default).without(layers::Barrier));
+    table.separate(layers::Held, LayerMask::all());
     return table;
 }
 
