@@ -1,3 +1,4 @@
+#include "engine/core/game_time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/particle_system.h"
 #include "support/test_run.h"

@@ -2,6 +2,7 @@
 
 #include "content/models/kit.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/environment.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/map_view.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -38,8 +39,10 @@ protected:
     }
     /// A square 2 m wide, which faces the camera squarely.
     void addPicture(TexturePtr picture) const {
-        camera->object().addChild("Picture", {0, 0, 2}).add<MeshRenderer>(
-            kit::quad({2, 2}).build(), makeMaterial({.unlit = true, .translucent = true}, std::move(picture)));
+        camera->object()
+            .addChild("Picture", {0, 0, 2})
+            .add<MeshRenderer>(kit::quad({2, 2}).build(),
+                               makeMaterial({.unlit = true, .translucent = true}, std::move(picture)));
     }
     Color seenOnPicture(Vec2 spot) { return seenAt(camera->object().toWorld({spot, 2})); }
 
