@@ -9,12 +9,11 @@ namespace {
 
 constexpr float fewestPixels = 3;         // across a part that is worth drawing
 constexpr float fewestShadowPixels = 22;  // and across one whose shadow is
-constexpr float floorHeight = 0.1f;
 
 /// Near things go first and floors last, the upper ones before the lower, so that few pixels are shaded in vain.
-float solidOrder(const Bounds& bounds, float distance) {
+float solidOrder(const DrawItem& item, float distance) {
     constexpr float afterAllElse = 1000;
-    return bounds.high.y < floorHeight ? afterAllElse - bounds.high.y : distance;
+    return item.isFloor() ? afterAllElse - item.bounds.high.y : distance;
 }
 
 bool shadowShows(const View& view, const Bounds& caster) {
@@ -67,7 +66,7 @@ DrawList Gatherer::visible(const View& view) const {
             list.movingCasters.push_back(drawn);
         }
         if (!view.sees(drawn.bounds)) return;
-        drawn.order = translucent ? -glm::distance(drawn.bounds.centre(), view.eye) : solidOrder(drawn.bounds, distance);
+        drawn.order = translucent ? -glm::distance(drawn.bounds.centre(), view.eye) : solidOrder(drawn, distance);
         (translucent ? list.translucent : firstPerson ? list.firstPerson : list.solid).push_back(drawn);
     });
     std::ranges::stable_sort(list.solid, {}, &DrawItem::order);

@@ -20,6 +20,7 @@ struct DrawItem {
     Bounds bounds;    ///< in world space
     float order = 0;  ///< the lowest is drawn first
 
+    bool isFloor() const { return bounds.high.y < 0.1f; }
     /// With the program in use, whose `pose` it sets.
     void draw(const gl::Program& program) const;
 };

@@ -79,11 +79,13 @@ ShadowMap::ShadowMap() {
 
 void ShadowMap::draw(const FixedParts& parts, Vec3 towardSun) {
     *this = ShadowMap();
-    if (parts.items.empty()) return;
-
     const Mat4 beams = alongSunbeams(towardSun);
     Bounds area;
-    for (const DrawItem& item : parts.items) area.include(item.bounds.transformed(beams));
+    for (const DrawItem& item : parts.items) {
+        if (!item.isFloor()) area.include(item.bounds.transformed(beams));
+    }
+    if (area.empty()) return;
+
     const Vec2 corner = Vec2(area.low) - margin;
     const Vec2 extent = Vec2(area.size()) + 2 * margin;
     const float density = std::min(mostTexelsPerMetre, std::sqrt(texelBudget / (extent.x * extent.y)));
