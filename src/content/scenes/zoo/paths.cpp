@@ -19,7 +19,8 @@ constexpr float stoneHeight = 0.011f;
 
 constexpr float borderWidth = 0.22f;
 constexpr Color borderColor = Color::hex(0xD9A566);
-constexpr std::array stoneColors{Color::hex(0xF9E8BE), Color::hex(0xE8C98F), Color::hex(0xF6E1B0), Color::hex(0xE9C09A)};
+constexpr std::array stoneColors{Color::hex(0xF9E8BE), Color::hex(0xE8C98F), Color::hex(0xF6E1B0),
+                                 Color::hex(0xE9C09A)};
 
 std::vector<Plot> pavedPlots() {
     std::vector<Plot> plots(layout::paths.begin(), layout::paths.end());
@@ -51,7 +52,8 @@ Shape flagstone(Color color) {
     constexpr Vec2 half(0.36f, 0.22f);
     constexpr float cut = 0.07f;
     Shape stone;
-    for (const Vec2 corner : {Vec2(half.x - cut, half.y), {half.x, half.y - cut}, {half.x, cut - half.y}, {half.x - cut, -half.y}}) {
+    for (const Vec2& corner :
+         {Vec2(half.x - cut, half.y), {half.x, half.y - cut}, {half.x, cut - half.y}, {half.x - cut, -half.y}}) {
         stone.addVertex({corner.x, stoneHeight, corner.y}, worldUp, color);
         stone.addVertex({-corner.x, stoneHeight, corner.y}, worldUp, color);
     }
@@ -84,7 +86,7 @@ Shape tileRing(float inner, float outer, Color first, Color second) {
     for (int i = 0; i < tiles; ++i) {
         const Vec3 from = euler(0, 360.0f * i / tiles, 0) * worldForward;
         const Vec3 to = euler(0, 360.0f * (i + 1) / tiles, 0) * worldForward;
-        for (const Vec3 corner : {from * inner, from * outer, to * outer, to * inner}) {
+        for (const Vec3& corner : {from * inner, from * outer, to * outer, to * inner}) {
             ring.addVertex(corner, worldUp, i % 2 == 0 ? first : second);
         }
         ring.addQuad(4 * i, 4 * i + 1, 4 * i + 2, 4 * i + 3);
