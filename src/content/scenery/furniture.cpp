@@ -121,21 +121,21 @@ void addSign(Scenery& scenery, Vec3 foot, float yaw, const std::string& text, Co
     scenery.addBox(foot + worldUp * 0.9f, {1.7f, 1.8f, 0.12f}, yaw);
 }
 
-void addSignpost(Scenery& scenery, Vec3 foot, const std::vector<Pointer>& pointers) {
+void addSignpost(Scenery& scenery, Vec3 foot, const std::vector<SignArm>& arms) {
     constexpr float lowest = 1.5f;
     constexpr float step = 0.42f;
     constexpr float thickness = 0.06f;
-    const float height = lowest + step * static_cast<float>(pointers.size());
+    const float height = lowest + step * static_cast<float>(arms.size());
     scenery.add((cylinder(0.07f, height, palette::wood, 6) + sphere(0.12f, palette::banana, 6).at(0, height, 0)).at(foot));
     scenery.addPost(foot, 0.1f, height);
 
-    for (std::size_t i = 0; i < pointers.size(); ++i) {
+    for (std::size_t i = 0; i < arms.size(); ++i) {
         const std::vector<Vec2> arrow{{0, -0.18f}, {1.45f, -0.18f}, {1.68f, 0}, {1.45f, 0.18f}, {0, 0.18f}};
         const Vec3 root = foot + worldUp * (height - step * (static_cast<float>(i) + 0.8f));
-        const float faceYaw = pointers[i].yaw - 90;
+        const float faceYaw = arms[i].yaw - 90;
         scenery.add(extrude(arrow, thickness, festive[i % festive.size()]).turned(0, faceYaw, 0).at(root));
-        const Vec3 centre = root + euler(0, pointers[i].yaw, 0) * worldForward * 0.8f;
-        letter(scenery, pointers[i].text, centre, faceYaw, {1.3f, 0.29f, thickness}, Color::white());
+        const Vec3 centre = root + euler(0, arms[i].yaw, 0) * worldForward * 0.8f;
+        letter(scenery, arms[i].text, centre, faceYaw, {1.3f, 0.29f, thickness}, Color::white());
     }
 }
 

@@ -29,11 +29,11 @@ void addBunting(Scenery& scenery, Vec3 from, Vec3 to);
 void addSign(Scenery& scenery, Vec3 foot, float yaw, const std::string& text, Color color = palette::teal);
 
 /// One arm of a signpost.
-struct Pointer {
+struct SignArm {
     std::string text;
     float yaw;  ///< the way it points
 };
 
-void addSignpost(Scenery& scenery, Vec3 foot, const std::vector<Pointer>& pointers);
+void addSignpost(Scenery& scenery, Vec3 foot, const std::vector<SignArm>& arms);
 
 }  // namespace tocalune

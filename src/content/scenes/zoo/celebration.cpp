@@ -1,0 +1,118 @@
+#include "content/scenes/zoo/celebration.h"
+
+#include "content/animations/monkey_clips.h"
+#include "content/models/kit.h"
+#include "content/models/monkey_figure.h"
+#include "content/models/playground_models.h"
+#include "content/scenes/zoo/zoo.h"
+#include "content/widgets/motion.h"
+#include "content/widgets/showing.h"
+#include "content/widgets/widgets.h"
+#include "engine/animation/animator.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
+#include "game/player/cameras/cam_follow.h"
+#include "game/player/locomotion/character.h"
+#include "game/player/ui_manager.h"
+
+namespace tocalune {
+namespace {
+
+// The camera swoops from the first pose to the second; positions are from the floor.
+constexpr Vec3 farView{2, 5, 8};
+constexpr Vec3 farAngles{27, 194, 0};
+constexpr Vec3 closeView{0, 1.3f, 3.1f};
+constexpr Vec3 closeAngles{3, 180, 0};
+constexpr float swoopTime = 2.2f;  // seconds
+
+ParticleStyle confetti() {
+    return {.burst = 60,
+            .rate = 50,
+            .lifetime = {2, 3},
+            .speed = {4, 7.5f},
+            .spread = 30,
+            .gravity = 4,
+            .drag = 1.4f,
+            .size = {0.1f, 0.16f},
+            .aspect = 0.6f,
+            .spin = 300,
+            .flutter = 2,
+            .colors = {palette::coral, palette::banana, palette::teal, palette::pink, palette::blue}};
+}
+
+void addDancer(Object& party, const MonkeyLook& look, Vec3 place, const AnimationGraphPtr& moves) {
+    addMonkeyFigure(party.addChild("Dancer", place), look).add<Animator>(moves);
+}
+
+void addDancers(Object& party) {
+    static const AnimationGraphPtr cheer = monkey_clips::livelyGraph(monkey_clips::cheer());
+    static const AnimationGraphPtr dance = monkey_clips::livelyGraph(monkey_clips::dance());
+    addDancer(party, monkeyDolls[0], {0.5f, 0, 0.7f}, cheer);
+    addDancer(party, monkeyDolls[1], {-1.5f, 0, 0}, dance);
+    addDancer(party, monkeyDolls[2], {1.5f, 0, 0}, dance);
+    addDancer(party, monkeyDolls[3], {-0.1f, 0, -0.8f}, cheer);
+}
+
+void addCaption(Object& party) {
+    Object& canvas = party.addChild("PartyCanvas");
+    canvas.add<Canvas>();
+    Object& place = addRect(canvas, "Caption", at(anchor::top, {0, -100}, {800, 120}));
+    place.add<PopIn>().delay = 0.6f;
+    addTitle(place, "Title", stretched(), "Top Monkey!", 92, palette::banana)
+        .object()
+        .add<Sway>(Sway::Reach{.turn = 3, .swell = 0.05f, .period = 1});
+}
+
+camFollow& addPartyCamera(Object& party) {
+    Object& camera = party.addChild("PartyCamera");
+    camera.add<Camera>();
+    auto& follow = camera.add<camFollow>();
+    follow.playercContainer = party;
+    follow.offset = closeView;
+    follow.speed = 1.6f;
+    return follow;
+}
+
+/// Shows the party while the hub hides the play screen, and keeps the unseen player where they are.
+class PartyHost : public Component {
+public:
+    Ref<Object> party;
+    Ref<camFollow> camera;
+    Ref<TessarkCharacterAIO> player;
+
+    void begin() {
+        player->PausePlayer(PauseModes::FreezeInPlace);
+        camera->object().setLocalPose(farView, euler(farAngles));
+        party->setActive(true);
+        camera->RotateCamera(euler(closeAngles), swoopTime);
+    }
+
+    void end() {
+        if (!party->activeSelf()) return;
+        party->setActive(false);
+        player->UnpausePlayer();
+    }
+};
+
+}  // namespace
+
+void addCelebration(Zoo& zoo, Vec3 floor) {
+    Object& party = zoo.scene.add("Celebration", floor).setActive(false);
+    addDancers(party);
+    party.addChild("Prize", {-0.5f, 0, 0.8f})
+        .add<MeshRenderer>(kit::meshOf<playground_models::trophy>(), makeMaterial({.gloss = 0.9f}));
+    for (const float side : {-1.8f, 1.8f}) party.addChild("Confetti", {side, 0, -0.6f}).add<ParticleSystem>(confetti());
+    addCaption(party);
+
+    auto& host = zoo.scene.add("PartyHost").add<PartyHost>();
+    host.party = party;
+    host.camera = addPartyCamera(party);
+    host.player = zoo.body;
+
+    auto& playScreen = zoo.hud.hub->canvas->add<Showing>();
+    playScreen.hidden.add(host, &PartyHost::begin);
+    playScreen.shown.add(host, &PartyHost::end);
+}
+
+}  // namespace tocalune
