@@ -212,7 +212,7 @@ void addGems(Zoo& zoo, Vec3 rideStart, Vec3 rideEnd) {
     const Vec3 den = horizontal(lowDeck);
     const Vec3 hover = worldUp * 0.95f;
     const Vec3 crawl = worldUp * 0.5f;
-    for (const Vec3 place : {sideOf(den, west) - worldRight * 2.0f + hover, lowDeck + hover,
+    for (const Vec3& place : {sideOf(den, west) - worldRight * 2.0f + hover, lowDeck + hover,
                              lerp(rideStart, rideEnd, 0.25f) + hover, lerp(rideStart, rideEnd, 0.55f) + hover,
                              lerp(rideStart, rideEnd, 0.85f) + hover, den + Vec3(-0.6f, 0, 0.7f) + hover,
                              den + Vec3(0.6f, 0, 0.7f) + hover, tunnel - worldRight * 0.5f + crawl,
@@ -246,7 +246,7 @@ void addPodium(Zoo& zoo) {
 
     const Vec3 left = podium + Vec3(2.2f, 0, -2.2f);
     const Vec3 right = podium + Vec3(-2.2f, 0, -2.2f);
-    for (const Vec3 foot : {left, right}) zoo.scenery.place(props::lamp(), foot);
+    for (const Vec3& foot : {left, right}) zoo.scenery.place(props::lamp(), foot);
     addBunting(zoo.scenery, left + worldUp * props::lampHook, right + worldUp * props::lampHook);
     zoo.scenery.place(props::palmTree(), podium + Vec3(1.6f, 0, -5.4f), 40);
     for (const float x : {-1.4f, 0.0f, 1.4f}) zoo.scenery.place(props::floweringBush(), podium + Vec3(x, 0, -3.6f), x * 50);

@@ -2,6 +2,7 @@
 
 #include "content/scenes/zoo/grounds.h"
 #include "content/scenes/zoo/player.h"
+#include "content/scenes/zoo/playground.h"
 
 namespace tocalune {
 
@@ -9,6 +10,7 @@ void buildZoo(Scene& scene) {
     Zoo zoo{scene};
     addGrounds(zoo);
     addPlayer(zoo);
+    addPlayground(zoo);
 }
 
 }  // namespace tocalune
