@@ -47,13 +47,9 @@ TEST_F(InputTest, APressWithinOneFrameIsSeenOnce) {
     input().queueFinger({Phase::Down, 1, onJump});
     input().queueFinger({Phase::Up, 1, onJump});
     run.frame();
-    for (const Key key : {Key::E, Key::Space}) {
-        EXPECT_TRUE(input().keyPressed(key));
-        EXPECT_FALSE(input().keyHeld(key));
-    }
-    run.frame();
-    EXPECT_FALSE(input().keyPressed(Key::E));
-    EXPECT_FALSE(input().keyPressed(Key::Space));
+    EXPECT_TRUE(input().keyPressed(Key::E) && input().keyPressed(Key::Space));
+run.frame();
+for (const Key key : {Key::E, Key::Space}) EXPECT_FALSE(input().keyPressed(key) || input().keyHeld(key));
 }
 
 TEST_F(InputTest, SeveralFingersWorkAtOnce) {

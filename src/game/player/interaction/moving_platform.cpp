@@ -1,5 +1,7 @@
 #include "game/player/interaction/moving_platform.h"
 
+#include <limits>
+
 #include "engine/physics/rigid_body.h"
 
 namespace tocalune {
@@ -15,7 +17,10 @@ void MovingPlatform::onPhysicsStep() {
     if (gameTime() <= TimeOfReachedPoint + inteval) return;
 
     const Vec3 target = wasAtStart ? EndPosition : StartPosition;
-    const Vec3 next = smoothDamp(rb->position(), target, velRef, physicsStep, Speed, physicsStep);
+    // Over so short a smoothing time, the damping's own speed limit would leave it a third too slow.
+const Vec3 damped = smoothDamp(rb->position(), target, velRef, physicsStep, std::numeric_limits<float>::max(), physicsStep);
+const Vec3 next = moveTowards(rb->position(), damped, Speed * physicsStep);
+velRef = clampLength(velRef, Speed);
     rb->movePosition(next);
     if (glm::distance(next, target) <= tinyLength) {
         wasAtStart = !wasAtStart;

@@ -89,10 +89,11 @@ void TessarkCharacterAIO::HandleGateClimbing() {
 void TessarkCharacterAIO::moveAlongGate() {
     const Ray sideways{climbStartPosition + worldUp * currentClimbHeight,
                        currentHorizontalOffset < 0 ? -object().right() : object().right()};
-    const float reach = std::abs(currentHorizontalOffset);
-    const auto obstacle = sphereCast(sideways, capsule->radius() * probeRadius, reach,
-                                     whatIsGround.without(object().layer()), Triggers::Ignore);
-    object().setPosition(sideways.at(obstacle ? obstacle->distance : reach));
+    float reach = std::abs(currentHorizontalOffset);
+for (const RayHit& hit : sphereCastAll(sideways, capsule->radius() * probeRadius, reach, whatIsGround, Triggers::Ignore)) {
+if (!hit.object().isWithin(object())) reach = std::min(reach, hit.distance);
+}
+object().setPosition(sideways.at(reach));
 }
 
 void TessarkCharacterAIO::StopClimbing() {
