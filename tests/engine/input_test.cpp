@@ -48,8 +48,17 @@ TEST_F(InputTest, APressWithinOneFrameIsSeenOnce) {
     input().queueFinger({Phase::Up, 1, onJump});
     run.frame();
     EXPECT_TRUE(input().keyPressed(Key::E) && input().keyPressed(Key::Space));
-run.frame();
-for (const Key key : {Key::E, Key::Space}) EXPECT_FALSE(input().keyPressed(key) || input().keyHeld(key));
+    run.frame();
+    for (const Key key : {Key::E, Key::Space}) EXPECT_FALSE(input().keyPressed(key) || input().keyHeld(key));
+}
+
+TEST_F(InputTest, AButtonThatHoldsItsOwnKeyLetsGoWithTheKeyboard) {
+    input().queueKey(Key::Space, true);
+    run.frame(2);
+    EXPECT_TRUE(findByName("Jump")->get<Button>()->held());
+    input().queueKey(Key::Space, false);
+    run.frame();
+    EXPECT_TRUE(idle());
 }
 
 TEST_F(InputTest, SeveralFingersWorkAtOnce) {

@@ -11,10 +11,6 @@ namespace {
 
 constexpr float axisFollowSpeed = 8;  // full deflections a second
 
-std::size_t slot(Key key) {
-    return static_cast<std::size_t>(key);
-}
-
 }  // namespace
 
 void Input::releaseAll() {
@@ -54,6 +50,7 @@ void Input::deliverFingers() {
 
 void Input::deliverKeys() {
     keysPressed_.reset();
+    screenPresses_.reset();
     for (const auto& [key, down] : queuedKeys_) {
         if (down && !keysDown_[slot(key)]) keysPressed_.set(slot(key));
         keysDown_.set(slot(key), down);
@@ -62,15 +59,15 @@ void Input::deliverKeys() {
 }
 
 bool Input::keyHeld(Key key) const {
-    return key != Key::None && !blocked() && (keysDown_[slot(key)] || screenHolds_[slot(key)] > 0);
+    return keyboardHeld(key) || (heeds(key) && screenHolds_[slot(key)] > 0);
 }
 
 bool Input::keyPressed(Key key) const {
-    return key != Key::None && !blocked() && keysPressed_[slot(key)];
+    return keyboardPressed(key) || (heeds(key) && screenPresses_[slot(key)]);
 }
 
 void Input::holdKey(Key key) {
-    if (!keyHeld(key)) keysPressed_.set(slot(key));
+    if (!keyHeld(key)) screenPresses_.set(slot(key));
     ++screenHolds_[slot(key)];
 }
 

@@ -48,6 +48,9 @@ public:
     bool keyHeld(Key key) const;
     /// Whether it went down this frame, even if it is up again.
     bool keyPressed(Key key) const;
+    /// The same two without the on-screen buttons, for the buttons' own use.
+    bool keyboardHeld(Key key) const { return heeds(key) && keysDown_[slot(key)]; }
+    bool keyboardPressed(Key key) const { return heeds(key) && keysPressed_[slot(key)]; }
 
     /// "Horizontal" and "Vertical" (-1..1) are the stick, WASD and the arrows; "Mouse X" and "Mouse Y" are this
     /// frame's drag on the look area; "Mouse ScrollWheel" is this frame's scrolling. Any other name throws.
@@ -75,6 +78,8 @@ private:
         bool down;
     };
 
+    static std::size_t slot(Key key) { return static_cast<std::size_t>(key); }
+    bool heeds(Key key) const { return key != Key::None && !blocked(); }
     void deliverFingers();
     void deliverKeys();
     Vec2 movement() const;
@@ -89,6 +94,7 @@ private:
     std::bitset<keyCount> keysDown_;
     std::bitset<keyCount> keysPressed_;
     std::array<int, keyCount> screenHolds_{};
+    std::bitset<keyCount> screenPresses_;
 
     Vec2 stick_;
     Vec2 smoothedMovement_;

@@ -158,7 +158,7 @@ void Ui::pressFinger(const Pointer& pointer) {
 void Ui::pressKeys() {
     for (std::size_t index = 1; index < keyCount; ++index) {
         const auto key = static_cast<Key>(index);
-        if (!input().keyPressed(key)) continue;
+        if (!input().keyboardPressed(key)) continue;
 
         const std::vector<Ref<Button>> buttons = pressableButtons();
         const auto found = std::find_if(buttons.rbegin(), buttons.rend(), [&](const auto& b) { return b->key == key; });
@@ -174,7 +174,8 @@ void Ui::pressKeys() {
 void Ui::releaseLapsedHolds() {
     std::vector<Hold> lapsed;
     std::erase_if(holds_, [&](const Hold& hold) {
-        const bool keyIsUp = hold.key != Key::None && (!input().keyHeld(hold.key) || input().keyPressed(hold.key));
+        const bool keyIsUp =
+            hold.key != Key::None && (!input().keyboardHeld(hold.key) || input().keyboardPressed(hold.key));
         if (usable(hold.control.get()) && !keyIsUp) return false;
         lapsed.push_back(hold);
         return true;
