@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "engine/core/search.h"
@@ -24,11 +25,15 @@ std::string measure(Stage& stage, float seconds, bool drawn) {
     if (drawn) stage.bareFrame(true);
 
     std::vector<double> milliseconds(std::max(stage.framesIn(seconds), 1));
+    const std::clock_t cpuBefore = std::clock();
     for (double& taken : milliseconds) {
         const auto start = Clock::now();
         stage.bareFrame(drawn);
         taken = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
+    const double cpuMilliseconds = 1000.0 * static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    logInfo("triangles={} draws={} cpu_ms={:.3f}", stage.drawnLoad().triangles, stage.drawnLoad().draws,
+            cpuMilliseconds / static_cast<double>(milliseconds.size()));
     stage.check();
     std::ranges::sort(milliseconds);
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/search.h"
 #include "pilot/script.h"
-#include "platform/render/renderer.h"
 #include "platform/window/window.h"
 
 namespace tocalune::pilot {
@@ -74,6 +73,10 @@ void Stage::shot(const std::filesystem::path& file) {
     bareFrame(true);
     check();
     screen_->renderer.savePng(file);
+}
+
+Renderer::Load Stage::drawnLoad() const {
+    return screen_ ? screen_->renderer.load() : Renderer::Load{};
 }
 
 void Stage::quit() {

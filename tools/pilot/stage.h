@@ -9,6 +9,7 @@
 #include "app/game_run.h"
 #include "engine/core/log_record.h"
 #include "platform/device/simulated_device.h"
+#include "platform/render/renderer.h"
 
 namespace tocalune::pilot {
 
@@ -36,6 +37,8 @@ public:
 
     /// Runs one frame, and writes its picture.
     void shot(const std::filesystem::path& file);
+    /// What the last drawn frame was made of.
+    Renderer::Load drawnLoad() const;
     /// Ends the run as quitting does, and fails if that logs a fault.
     void quit();
 
