@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/template.h"
+#include "engine/graphics/particle_system.h"
+
+/// The sparks, stars and splashes of the monkey's things.
+namespace tocalune::particles {
+
+ParticleStyle muzzleFlash();
+ParticleStyle bulletStars();
+ParticleStyle punchStars();
+ParticleStyle sparkTrail();
+ParticleStyle banknotes();
+ParticleStyle fuseSparks();
+ParticleStyle fireball();
+ParticleStyle smokeCloud();
+ParticleStyle splash(Color color);
+ParticleStyle crumbs();
+ParticleStyle peeStream();
+ParticleStyle peeSplash();
+
+/// An object that gives off the particles `height` above its origin as soon as it is made.
+Template burstOf(std::string name, const ParticleStyle& style, float height = 0);
+
+}  // namespace tocalune::particles
