@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/scenes/zoo/zoo.h"
+#include "content/templates/items.h"
 #include "game/shared/layers.h"
 
 namespace tocalune {
@@ -22,6 +23,11 @@ Catalogue gameCatalogue() {
     Catalogue catalogue;
     catalogue.scenes = {
         {"Tocalune", buildZoo, "Gameplay"},
+    };
+    catalogue.resources = {
+        {"GateKey", items::gateKey()},
+        {"GateKeyPrefab", items::gateKey()},
+        {"ApplePrefab", items::apple()},
     };
     catalogue.layers = layerTable();
     return catalogue;
