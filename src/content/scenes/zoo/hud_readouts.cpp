@@ -47,7 +47,7 @@ void addMap(Object& readouts) {
 Text& addGemPill(Object& readouts) {
     Image& pill = addPanel(readouts, "Gems", at(anchor::topLeft, {280, -44}, {112, 48}));
     addIcon(pill.object(), "Icon", at(anchor::left, {27, 0}, {32, 32}), "💎");
-    return addLabel(pill.object(), "counter", at(anchor::right, {-36, 0}, {54, 40}), "", 26);
+    return addLabel(pill.object(), "gemCount", at(anchor::right, {-36, 0}, {54, 40}), "", 26);
 }
 
 Text& addTaskBanner(Object& readouts) {
