@@ -13,7 +13,7 @@ using namespace layout;
 
 constexpr std::array placesOfOthers{elephantPatch, orchard, playground, pens,       cagePatch,
                                     shop,          kiosks,  picnicLawn, fairground, motorPark};
-constexpr std::array spotsKeptClear{playerStart, mainGate,    lostCap,   lostHeadphones,
+constexpr std::array spotsKeptClear{playerStart, mainGate,        lostCap,   lostHeadphones,
                                     lostGlasses, lostWaterBottle, lostCamera};
 constexpr Plot everywhere{park.west, yard.south, park.east, park.north};
 
@@ -60,7 +60,8 @@ bool Gardener::isFree(Vec3 point, float radius) const {
     return isInZoo(point, -radius - wallClearance) && !isPaved(point, radius) &&
            std::ranges::none_of(placesOfOthers, [&](const Plot& plot) { return plot.holds(point, radius); }) &&
            std::ranges::none_of(spotsKeptClear, [&](Vec3 spot) { return within(spot, radius + spotClearance); }) &&
-           std::ranges::none_of(claims_, [&](const Claim& taken) { return within(taken.centre, radius + taken.radius); });
+           std::ranges::none_of(claims_,
+                                [&](const Claim& taken) { return within(taken.centre, radius + taken.radius); });
 }
 
 bool Gardener::claim(Vec3 point, float radius) {
@@ -92,7 +93,8 @@ void Gardener::addSeat(Vec3 point, float yaw) {
 /// A short row of flowers of one colour.
 void Gardener::addVerge(Vec3 point, Vec3 along, int variety) {
     for (const float step : {-0.6f, 0.0f, 0.6f}) {
-        if (claim(point + along * step, 0.25f)) plant(scenery_, props::flowers(variety), point + along * step, random_, 1.2f);
+        if (claim(point + along * step, 0.25f))
+            plant(scenery_, props::flowers(variety), point + along * step, random_, 1.2f);
     }
 }
 
@@ -101,7 +103,7 @@ void Gardener::putUpSignposts() {
     constexpr float east = 90;
     constexpr float south = 180;
     constexpr float west = 270;
-    const std::vector<std::pair<Vec3, std::vector<Pointer>>> signposts{
+    const std::vector<std::pair<Vec3, std::vector<SignArm>>> signposts{
         {{-3.4f, 0, -16.8f}, {{"⛲ Plaza", north}, {"🐵 Baby monkey", east}, {"🦒 Animals", west}}},
         {{3.6f, 0, -3}, {{"🧺 Picnic lawn", 60}, {"🛍️ Shop", 290}, {"🐘 Elephant", south}}},
         {{3.4f, 0, 17}, {{"🚗 Garage", east}, {"🎡 Fairground", west}}},
@@ -113,7 +115,9 @@ void Gardener::putUpSignposts() {
 }
 
 void Gardener::furnishPlaza() {
-    const auto onRim = [](float yaw, float beyond) { return fountain + euler(0, yaw, 0) * worldForward * (plazaRadius + beyond); };
+    const auto onRim = [](float yaw, float beyond) {
+        return fountain + euler(0, yaw, 0) * worldForward * (plazaRadius + beyond);
+    };
     for (const float quarter : {45.0f, 135.0f, 225.0f, 315.0f}) {
         const Vec3 left = onRim(quarter - 18, 0.4f);
         const Vec3 right = onRim(quarter + 18, 0.4f);
@@ -128,7 +132,8 @@ void Gardener::furnishPlaza() {
 
 /// The first view is framed by hand: flowers to either side, and tall trees that show over the gate's wall.
 void Gardener::dressYard() {
-    for (const auto& [centre, variety] : {std::pair{Vec3(3.5f, 0, -33.5f), 0}, {{-3.8f, 0, -36.4f}, 3}, {{0, 0, -42.9f}, 1}}) {
+    for (const auto& [centre, variety] :
+         {std::pair{Vec3(3.5f, 0, -33.5f), 0}, {{-3.8f, 0, -36.4f}, 3}, {{0, 0, -42.9f}, 1}}) {
         addFlowerBed(scenery_, centre, 0.95f, variety);
         claims_.push_back({centre, 1.1f});
     }
@@ -169,8 +174,8 @@ void Gardener::linePath(const Plot& path) {
 }
 
 void Gardener::plantTrees() {
-    const std::array kinds{&props::roundTree(), &props::roundTree(), &props::roundTree(), &props::blossomTree(),
-                           &props::goldenTree(), &props::pineTree(), &props::palmTree(), &props::acacia()};
+    const std::array kinds{&props::roundTree(),  &props::roundTree(), &props::roundTree(), &props::blossomTree(),
+                           &props::goldenTree(), &props::pineTree(),  &props::palmTree(),  &props::acacia()};
     for (const Vec3& point : scatter(everywhere, 4.6f)) {
         const bool blocksFirstView = yard.holds(point) && point.z > playerStart.z;
         if (!blocksFirstView && claim(point, 1.1f)) plant(scenery_, *random_.pick(kinds), point, random_);
@@ -193,8 +198,10 @@ void Gardener::plantUndergrowth() {
 
 void Gardener::plantWoodsOutside() {
     constexpr float beltWidth = 8;
-    const std::array kinds{&props::roundTree(), &props::roundTree(), &props::pineTree(), &props::pineTree(), &props::goldenTree()};
-    const Plot beyond{everywhere.west - 4, everywhere.south - 4, everywhere.east + beltWidth, everywhere.north + beltWidth};
+    const std::array kinds{&props::roundTree(), &props::roundTree(), &props::pineTree(), &props::pineTree(),
+                           &props::goldenTree()};
+    const Plot beyond{everywhere.west - 4, everywhere.south - 4, everywhere.east + beltWidth,
+                      everywhere.north + beltWidth};
     for (const Vec3& point : scatter(beyond, 6.1f)) {
         if (isInZoo(point, 1.6f) || !isInZoo(point, beltWidth)) continue;
         const Prop& kind = *random_.pick(kinds);
