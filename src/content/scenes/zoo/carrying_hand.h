@@ -1,0 +1,41 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+
+namespace tocalune {
+
+class ParticleSystem;
+class PlayerController;
+
+/// Dresses the right hand for whatever is put into it, by whoever: the grip, the sounds, and the buttons of a weapon
+/// that has been displaced. What it carries touches nothing meanwhile. It sits beside the action animator.
+class CarryingHand : public Behaviour {
+public:
+    Ref<PlayerController> player;
+    Ref<Object> switchGunButton;
+    Ref<ParticleSystem> crumbs;
+
+    /// Puts the current gun into the hand, from wherever it lies.
+    void drawCurrentGun() const;
+    /// Starts or stops the money gun's stream of notes.
+    void sprayMoney(bool spraying) const;
+
+private:
+    void onUpdate() override { follow(); }
+    void onLateUpdate() override { follow(); }
+    void onAnimationEvent(std::string_view name) override;
+
+    void follow();
+    void letGo();
+    void take(Object& item);
+    void matchButtons() const;
+
+    Ref<Object> carried_;
+    const char* grip_ = nullptr;  ///< set while it carries, even if the item has been destroyed
+    std::vector<std::pair<Ref<Object>, Layer>> formerLayers_;
+};
+
+}  // namespace tocalune
