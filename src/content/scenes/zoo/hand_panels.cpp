@@ -2,6 +2,7 @@
 
 #include "content/scenes/zoo/hud.h"
 #include "content/templates/items.h"
+#include "content/widgets/motion.h"
 #include "content/widgets/widgets.h"
 #include "engine/ui/button.h"
 #include "game/player/player_controller.h"
@@ -35,6 +36,15 @@ constexpr Card cards[] = {
     {"BaseBallBatButtonUI", &Player::BaseBallBatButtonUI, items::baseballBat, "Slugger", aslant, palette::coral},
     {"ChappoBatButtonUI", &Player::ChappoBatButtonUI, items::cricketBat, "Chappo", aslant, palette::blue},
 };
+
+const std::vector<Sprite>& cardPictures() {
+    static const std::vector<Sprite> pictures = [] {
+        std::vector<Sprite> made;
+        for (const Card& card : cards) made.push_back(Sprite::portrait(card.item(), card.view));
+        return made;
+    }();
+    return pictures;
+}
 
 Placement cardPlacement(int index) {
     constexpr int columns = 4;
@@ -75,7 +85,7 @@ void addInventoryPanel(PlayerController& player, const Hud& hud) {
     closesBag(addCloseButton(bag.card, "PressInventeryPanalOff"));
 
     for (int index = 0; const Card& card : cards) {
-        const ButtonLook look{.icon = Sprite::portrait(card.item(), card.view), .label = card.label, .color = card.color, .cornerRadius = 26};
+        const ButtonLook look{.icon = cardPictures()[index], .label = card.label, .color = card.color, .cornerRadius = 26};
         player.*card.button = addButton(bag.card, card.name, cardPlacement(index++), look);
         closesBag(*(player.*card.button));
     }

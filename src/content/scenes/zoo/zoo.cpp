@@ -1,6 +1,7 @@
 #include "content/scenes/zoo/zoo.h"
 
 #include "content/scenes/zoo/grounds.h"
+#include "content/scenes/zoo/hands.h"
 #include "content/scenes/zoo/player.h"
 #include "content/scenes/zoo/playground.h"
 
@@ -10,6 +11,7 @@ void buildZoo(Scene& scene) {
     Zoo zoo{scene};
     addGrounds(zoo);
     addPlayer(zoo);
+    addHands(zoo);
     addPlayground(zoo);
 }
 

@@ -7,6 +7,7 @@
 namespace tocalune {
 
 class Camera;
+class PlayerController;
 
 inline namespace TessarkCharacter {
 class TessarkCharacterAIO;
@@ -21,6 +22,8 @@ struct Zoo {
     Ref<Object> player;  ///< its origin is the middle of its capsule, 0.8 m above its feet
     Ref<TessarkCharacterAIO> body;
     Ref<Camera> camera;
+    Ref<PlayerController> hands;
+    Ref<Object> leftPalm;  ///< where the monkey holds what it picks up by itself
 };
 
 void buildZoo(Scene& scene);
