@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 /// What the two ad networks have in common. Whichever thread a network works on, it raises its events and calls its
 /// callbacks on the main thread, in a later frame. While one of its full-screen ads is up it holds the game's time.
@@ -11,7 +10,7 @@ namespace tocalune {
 enum class AdFormat { Banner, MediumRectangle, Interstitial, Rewarded, AppOpen };
 enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
 
-constexpr std::string_view nameOf(AdFormat format) {
+constexpr const char* nameOf(AdFormat format) {
     switch (format) {
         case AdFormat::Banner: return "banner";
         case AdFormat::MediumRectangle: return "mrec";
@@ -19,7 +18,7 @@ constexpr std::string_view nameOf(AdFormat format) {
         case AdFormat::Rewarded: return "rewarded";
         case AdFormat::AppOpen: return "appopen";
     }
-    return {};
+    return "";
 }
 
 /// A paid impression of the mediation network.
