@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "engine/services/preferences.h"
 #include "platform/device/simulated_device.h"
+#include "support/scripted_services.h"
 
 namespace tocalune {
 

@@ -1,8 +1,38 @@
+#include "game/player/gun.h"
+#include "game/player/player_controller.h"
+#include "game/player/ui_manager.h"
 #include "game/services/rewarded_video_adz.h"
 
 namespace tocalune {
+namespace {
 
-void RewardedVideoAdz::Showrewarded() {}
+template <class Target>
+void callIfPresent(const Ref<Target>& target, void (Target::*operation)()) {
+    if (target) (target.get()->*operation)();
+}
+
+template <class Target>
+void grantAndLog(const Ref<Target>& target, void (Target::*operation)()) {
+    if (!target) return;
+    (target.get()->*operation)();
+    logWarning("Reward Game");
+}
+
+Ref<Gun> gunToGrant() {
+    if (!PlayerController::PendingGunReward) logWarning("⚠️ No pending gun to reward!");
+    return PlayerController::Instance ? PlayerController::PendingGunReward : nullptr;
+}
+
+}  // namespace
+
+void RewardedVideoAdz::Showrewarded() {
+    const Ref<Gun> gun = gunToGrant();
+    if (!gun) return;
+    PlayerController::Instance->OnActionButtonClicked();
+    PlayerController::Instance->PickGun(*gun);
+    logInfo("✅ Rewarded gun picked: {}", gun->object().name);
+    PlayerController::PendingGunReward = nullptr;
+}
 
 void RewardedVideoAdz::SpinWheelRewardAd() {}
 
@@ -10,24 +40,42 @@ void RewardedVideoAdz::RewardAd2x() {}
 
 void RewardedVideoAdz::RewardfreecoinEvent() {}
 
-void RewardedVideoAdz::ShowrewardedIsthrownObjectEvent() {}
+void RewardedVideoAdz::ShowrewardedIsthrownObjectEvent() {
+    if (const Ref<Gun> gun = gunToGrant()) PlayerController::Instance->PickGun(*gun);
+}
 
-void RewardedVideoAdz::ShowrewardedIsthrownPoofnEvent() {}
+void RewardedVideoAdz::ShowrewardedIsthrownPoofnEvent() {
+    grantAndLog(PlayerController::Instance, &PlayerController::OnRewardAdWatched);
+}
 
-void RewardedVideoAdz::ShowrewardedIsthrownPeefnfnEvent() {}
+void RewardedVideoAdz::ShowrewardedIsthrownPeefnfnEvent() {
+    grantAndLog(PlayerController::Instance, &PlayerController::OnRewardAdPeeWatched);
+}
 
 void RewardedVideoAdz::playerUnlockfunEvent() {}
 
-void RewardedVideoAdz::rewadedad2XClaimGameplayEvent() {}
+void RewardedVideoAdz::rewadedad2XClaimGameplayEvent() {
+    grantAndLog(UI_Manager::Instance, &UI_Manager::rewadedad2XClaimGameplay);
+}
 
-void RewardedVideoAdz::rewadedadHandtextureGameplayEvent() {}
+void RewardedVideoAdz::rewadedadHandtextureGameplayEvent() {
+    grantAndLog(PlayerController::Instance, &PlayerController::ChangeTexture);
+}
 
-void RewardedVideoAdz::rewadedadMonkeytoCarPlaychangedEvent() {}
+void RewardedVideoAdz::rewadedadMonkeytoCarPlaychangedEvent() {
+    grantAndLog(UI_Manager::Instance, &UI_Manager::MonkeytoCarPlayerChanged);
+}
 
-void RewardedVideoAdz::rewadedadShopDoorOpenfunEvent() {}
+void RewardedVideoAdz::rewadedadShopDoorOpenfunEvent() {
+    grantAndLog(UI_Manager::Instance, &UI_Manager::ShopDoorOpenfun);
+}
 
-void RewardedVideoAdz::rewadedadBikeControllerfunEvent() {}
+void RewardedVideoAdz::rewadedadBikeControllerfunEvent() {
+    grantAndLog(UI_Manager::Instance, &UI_Manager::MonkeytoBikePlayerChanged);
+}
 
-void RewardedVideoAdz::GiveGameReward() {logWarning("Reward Game");}
+void RewardedVideoAdz::GiveGameReward() {
+    logWarning("Reward Game");
+}
 
 }  // namespace tocalune
