@@ -22,9 +22,10 @@ void enterFirstScene(const std::string& name) {
 
 }  // namespace
 
-GameRun::GameRun(const Options& options, std::uint64_t seed)
+GameRun::GameRun(const Options& options, std::uint64_t seed, Threading threading)
     : folder_(options.dataDir.empty() ? defaultDataFolder() : options.dataDir),
       preferenceFile_(folder_.path()),
+      services_(folder_.path(), options.config, threading),
       engine_(gameCatalogue(), preferenceFile_, seed) {
     graphics().screenSize = {options.width, options.height};
     enterFirstScene(options.scene);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/options.h"
+#include "app/services.h"
 #include "engine/engine.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/preference_file.h"
@@ -13,13 +14,15 @@ namespace tocalune {
 /// the pilot both drive one; the Device is theirs, and must exist first.
 class GameRun {
 public:
-    GameRun(const Options& options, std::uint64_t seed);
+    GameRun(const Options& options, std::uint64_t seed, Threading threading);
 
     Engine& engine() { return engine_; }
+    const AdHouse& ads() const { return services_.ads; }
 
 private:
     DataFolder folder_;
     PreferenceFile preferenceFile_;
+    Services services_;
     Engine engine_;
 };
 

@@ -8,7 +8,9 @@
 
 #include "app/game_run.h"
 #include "engine/core/log.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
+#include "platform/audio/sound_output.h"
 #include "platform/device/desktop_device.h"
 #include "platform/render/renderer.h"
 #include "platform/window/window.h"
@@ -27,11 +29,17 @@ std::optional<Reachability> reportedNetwork(NetworkOption option) {
     return option == NetworkOption::Online ? Reachability::LocalAreaNetwork : Reachability::NotReachable;
 }
 
+std::vector<Voice> voicesAtCamera() {
+    const Ref<Camera> camera = mainCamera();
+    return audio().voices(camera ? &camera->object() : nullptr);
+}
+
 void play(const Options& options) {
     Window window({.title = "Tocalune Zoo", .size = {options.width, options.height}, .fullscreen = options.fullscreen});
     Renderer renderer;
     DesktopDevice desktop(reportedNetwork(options.network));
-    GameRun run(options, std::random_device{}());
+    GameRun run(options, std::random_device{}(), Threading::Background);
+    SoundOutput speakers;
 
     auto frameStart = Clock::now();
     while (!desktop.quitRequested()) {
@@ -44,6 +52,7 @@ void play(const Options& options) {
             renderer.draw(size.x, size.y);
             window.present();
         });
+        speakers.follow(voicesAtCamera(), audio().paused);
     }
 }
 

@@ -54,6 +54,7 @@ public:
     LogRecord log;
     SimulatedDevice device;
     MemoryStore store;
+    ScriptedServices services;
 
 private:
     void begin();

@@ -14,6 +14,9 @@ namespace {
 constexpr float patience = 5;         // seconds
 constexpr float tapDuration = 0.05f;  // seconds
 
+constexpr float longestAd = 10;  // seconds
+constexpr const char* closeAdButton = "CloseAd";
+
 PerRun<int> touchesBegun;
 
 std::string whyUnreachable(const std::string& name) {
@@ -58,8 +61,28 @@ Object& Fingers::awaitControl(const std::string& name) {
         const Vec2 centre = ui().screenCentre(*control);
         return glm::distance(std::exchange(lastCentre, centre), centre) < 2;
     };
-    if (!stage_.waitUntil(restsWithinReach, patience)) throw Failure(name + " within reach", whyUnreachable(name));
+    const bool found = name == closeAdButton ? stage_.waitUntil(restsWithinReach, longestAd) : awaitPastAds(restsWithinReach);
+    if (!found) throw Failure(name + " within reach", whyUnreachable(name));
     return *control;
+}
+
+bool Fingers::awaitPastAds(const std::function<bool()>& condition) {
+    const auto adInTheWay = [this] { return stage_.ad() && stage_.ad() != AdFormat::Rewarded; };
+    while (stage_.waitUntil([&] { return adInTheWay() || condition(); }, patience)) {
+        if (!adInTheWay()) return true;
+        closeAd();
+    }
+    return false;
+}
+
+void Fingers::closeAds() {
+    while (stage_.ad()) closeAd();
+}
+
+/// The game hears of the close a frame later, and may answer with another ad.
+void Fingers::closeAd() {
+    tap(closeAdButton);
+    stage_.frame();
 }
 
 void Fingers::tap(const std::string& name) {

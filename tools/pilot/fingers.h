@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -56,8 +57,14 @@ public:
 
     /// Waits for the control, and fails if it stays hidden, off screen or covered.
     Object& awaitControl(const std::string& name);
+    /// Waits a while for the condition, closing any interstitial or app-open ad that stands in its way.
+    bool awaitPastAds(const std::function<bool()>& condition);
+    /// Plays every full-screen ad to its end, and closes it.
+    void closeAds();
 
 private:
+    void closeAd();
+
     Stage& stage_;
     std::map<std::string, Touch> held_;
 };

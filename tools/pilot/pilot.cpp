@@ -79,6 +79,7 @@ const Pilot::Command& Pilot::commandNamed(const std::string& name) {
         {"network", 1, 1, [](Pilot& p, W w) { p.stage_.device.setOnline(toSwitch(w[0], "online", "offline")); }},
         {"focus", 1, 1, [](Pilot& p, W w) { p.stage_.engine().setFocus(toSwitch(w[0], "on", "off")); }},
         {"clock", 1, 1, [](Pilot& p, W w) { moveClock(p.stage_.device, toNumber(w[0])); }},
+        {"closeads", 0, 0, [](Pilot& p, W) { p.fingers_.closeAds(); }},
         {"random", 1, 1, [](Pilot& p, W w) { playAtRandom(p.stage_, p.chance_, toNumber(w[0])); }},
         {"expect", 2, 7, [](Pilot& p, W w) { p.expect(w); }},
         {"print", 1, 2, [](Pilot& p, W w) { printLine(Query(w).answer(p.stage_)); }},

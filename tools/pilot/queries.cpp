@@ -73,6 +73,10 @@ std::string logged(const Stage& stage, const std::string& part) {
     return std::to_string(stage.log.count(part));
 }
 
+std::string ad(const Stage& stage, const std::string&) {
+    return stage.ad() ? nameOf(*stage.ad()) : "none";
+}
+
 constexpr auto kinds = std::to_array<Query::Kind>({
     {"scene", false, scene},
     {"timescale", false, scale},
@@ -84,6 +88,7 @@ constexpr auto kinds = std::to_array<Query::Kind>({
     {"position", true, position},
     {"count", true, count},
     {"logged", true, logged},
+    {"ad", false, ad},
 });
 
 Words wordsOf(const std::string& line) {

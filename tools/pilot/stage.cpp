@@ -16,7 +16,7 @@ struct Stage::Screen {
 Stage::Stage(const Settings& settings) : settings_(settings) {
     device.setOnline(settings.game.network != NetworkOption::Offline);
     if (settings.game.dataDir.empty()) settings_.game.dataDir = temporaryFolder_.emplace().path();
-    run_.emplace(settings_.game, settings.seed);
+    run_.emplace(settings_.game, settings.seed, Threading::Inline);
 }
 
 Stage::~Stage() = default;

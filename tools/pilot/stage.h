@@ -43,6 +43,8 @@ public:
     void quit();
 
     Engine& engine() { return run_->engine(); }
+    /// The format of the full-screen ad that is up.
+    std::optional<AdFormat> ad() const { return run_->ads().showing(); }
 
     LogRecord log;
     SimulatedDevice device;

@@ -203,7 +203,7 @@ Vec2 Steering::freeSpotToDrag() {
         }
         return spot.has_value();
     };
-    if (!stage_.waitUntil(found, 5)) throw Failure("room to drag the view", "the screen covered");
+    if (!fingers_.awaitPastAds(found)) throw Failure("room to drag the view", "the screen covered");
     return *spot;
 }
 

@@ -3,6 +3,7 @@
 #include "content/widgets/panels.h"
 #include "content/widgets/shapes.h"
 #include "engine/core/object.h"
+#include "game/services/ad_triggers.h"
 
 namespace tocalune {
 
@@ -33,7 +34,9 @@ Text& addBadge(Object& parent, std::string name, const Placement& placement, std
 
 Object& addAdBadge(Object& control, std::string name) {
     const Text& letters = addBadge(control, std::move(name), at(anchor::topRight, {-16, -4}, {46, 28}), "AD", palette::grape);
-    return *letters.object().parent();
+    Object& badge = *letters.object().parent();
+    badge.add<Adtext>();
+    return badge;
 }
 
 Text& addCoinPill(Object& parent, std::string name, Vec2 anchorPoint, Vec2 offset) {

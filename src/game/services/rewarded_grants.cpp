@@ -1,3 +1,5 @@
+#include "game/frontend/main_menu_handler.h"
+#include "game/frontend/selection_manager.h"
 #include "game/player/gun.h"
 #include "game/player/player_controller.h"
 #include "game/player/ui_manager.h"
@@ -36,9 +38,13 @@ void RewardedVideoAdz::Showrewarded() {
 
 void RewardedVideoAdz::SpinWheelRewardAd() {}
 
-void RewardedVideoAdz::RewardAd2x() {}
+void RewardedVideoAdz::RewardAd2x() {
+    callIfPresent(MainMenuHandler::Instance, &MainMenuHandler::rewadedad2XClaim);
+}
 
-void RewardedVideoAdz::RewardfreecoinEvent() {}
+void RewardedVideoAdz::RewardfreecoinEvent() {
+    callIfPresent(MainMenuHandler::Instance, &MainMenuHandler::freecoinEvent);
+}
 
 void RewardedVideoAdz::ShowrewardedIsthrownObjectEvent() {
     if (const Ref<Gun> gun = gunToGrant()) PlayerController::Instance->PickGun(*gun);
@@ -52,7 +58,9 @@ void RewardedVideoAdz::ShowrewardedIsthrownPeefnfnEvent() {
     grantAndLog(PlayerController::Instance, &PlayerController::OnRewardAdPeeWatched);
 }
 
-void RewardedVideoAdz::playerUnlockfunEvent() {}
+void RewardedVideoAdz::playerUnlockfunEvent() {
+    grantAndLog(SelectionManager::instance, &SelectionManager::WatchUnlock);
+}
 
 void RewardedVideoAdz::rewadedad2XClaimGameplayEvent() {
     grantAndLog(UI_Manager::Instance, &UI_Manager::rewadedad2XClaimGameplay);

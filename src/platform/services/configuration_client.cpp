@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/main_thread_queue.h"
-#include "platform/files/safe_file.h"
+#include "platform/files/whole_file.h"
 
 namespace tocalune {
 namespace {
@@ -58,7 +58,7 @@ std::pair<ConfigOrigin, ConfigValues> ConfigurationClient::bestValues() const {
 
 void ConfigurationClient::cache(const std::string& text) const {
     try {
-        replaceFile(settings_.cacheFile, text);
+        replaceWholeFile(settings_.cacheFile, text);
     } catch (const std::exception& error) {
         logWarning("The remote configuration could not be cached: {}", error.what());
     }
