@@ -53,7 +53,7 @@ void addStar(Object& parent, const Attraction& attraction, Vec2 centre, float si
 void addProps(Object& parent, const Attraction& attraction) {
     constexpr std::array<Vec2, 6> places{{{-300, 190}, {-470, 70}, {-290, -10}, {300, 190}, {470, 70}, {290, -10}}};
     float order = 0;
-    for (const Vec2 place : places) {
+    for (const Vec2& place : places) {
         Object& prop = addRect(parent, "Prop", centred({100, 100}, place));
         prop.add<PopIn>().delay = 0.06f * ++order;
         addIcon(prop, "Picture", stretched(), attraction.props)

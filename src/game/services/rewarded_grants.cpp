@@ -1,5 +1,6 @@
 #include "game/frontend/main_menu_handler.h"
 #include "game/frontend/selection_manager.h"
+#include "game/frontend/rewards/spin_wheel_controller.h"
 #include "game/player/gun.h"
 #include "game/player/player_controller.h"
 #include "game/player/ui_manager.h"
@@ -36,7 +37,9 @@ void RewardedVideoAdz::Showrewarded() {
     PlayerController::PendingGunReward = nullptr;
 }
 
-void RewardedVideoAdz::SpinWheelRewardAd() {}
+void RewardedVideoAdz::SpinWheelRewardAd() {
+    callIfPresent(Velkaro::SpinWheelController::ins, &Velkaro::SpinWheelController::SpinFromRewarded);
+}
 
 void RewardedVideoAdz::RewardAd2x() {
     callIfPresent(MainMenuHandler::Instance, &MainMenuHandler::rewadedad2XClaim);

@@ -1,5 +1,6 @@
 #include "content/scenes/zoo/zoo.h"
 
+#include "content/scenes/zoo/ad_break.h"
 #include "content/scenes/zoo/grounds.h"
 #include "content/scenes/zoo/hands.h"
 #include "content/scenes/zoo/player.h"
@@ -13,6 +14,7 @@ void buildZoo(Scene& scene) {
     addPlayer(zoo);
     addHands(zoo);
     addPlayground(zoo);
+    addAdBreak(zoo.hud);
 }
 
 }  // namespace tocalune
