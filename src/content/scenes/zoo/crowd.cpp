@@ -1,0 +1,158 @@
+#include "content/scenes/zoo/crowd.h"
+
+#include "content/models/person_looks.h"
+#include "content/scenes/zoo/entrance.h"
+#include "content/scenes/zoo/zoo.h"
+#include "content/templates/slapstick.h"
+#include "content/templates/visitor_effects.h"
+#include "content/templates/visitors.h"
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/core/search.h"
+#include "engine/core/tween.h"
+#include "engine/graphics/particle_system.h"
+#include "game/player/ui_manager.h"
+#include "game/visitors/cash_on.h"
+#include "game/visitors/visitor_manager_script.h"
+#include "game/visitors/visitor_script.h"
+
+namespace tocalune {
+namespace {
+
+using State = VisitorScript::State;
+
+// From the middle of the cage. The view points leave a lane free for the way to its door.
+constexpr Vec3 cageEntry{5, 0, 0};
+constexpr Vec3 cageInside{1.2f, 0, 0};
+constexpr Vec3 viewPoints[]{{5, 0, 1.5f}, {5, 0, -1.5f}, {4.7f, 0, 2.8f}, {4.7f, 0, -2.8f}, {6.3f, 0, 2.2f}, {6.3f, 0, -2.2f}};
+
+/// Clears away the oldest body when there are too many to draw.
+class BodyLimit : public Behaviour {
+public:
+    Ref<VisitorManagerScript> spawner;
+
+private:
+    static constexpr std::size_t mostBodies = 4;
+
+    void onUpdate() override {
+        std::erase(bodies_, nullptr);
+        for (const Ref<Object>& visitor : spawner->activeVisitors) {
+            const bool dead = visitor && visitor->get<VisitorScript>()->isDead;
+            if (dead && std::ranges::count(bodies_, visitor) == 0) bodies_.push_back(visitor);
+        }
+        if (bodies_.size() > mostBodies) bodies_.front()->get<Slapstick>()->vanish();
+    }
+
+    std::vector<Ref<Object>> bodies_;  ///< oldest first
+};
+
+/// Shares the one shower of cash among all who dance, by moving it from one to the next every frame.
+class CashOverDancers : public Behaviour {
+private:
+    static constexpr float height = 3;  ///< metres
+
+    void onEnable() override { visitors_ = findAll<VisitorScript>(); }
+    void onLateUpdate() override {
+        for (std::size_t tried = 0; tried < visitors_.size(); ++tried) {
+            const Ref<VisitorScript>& visitor = visitors_[++turn_ % visitors_.size()];
+            if (!visitor || visitor->isDead || !visitor->animator->getBool("Dance")) continue;
+            object().setPosition(visitor->object().position() + worldUp * height);
+            return;
+        }
+        object().setActive(false);
+    }
+
+    std::vector<Ref<VisitorScript>> visitors_;
+    std::size_t turn_ = 0;
+};
+
+/// Has one visitor walk to and fro between two points, and another come when that one is gone.
+class Promenade : public Behaviour {
+public:
+    Template walker;
+    std::vector<Ref<Object>> ends;
+
+private:
+    static constexpr float replacementDelay = 15;  ///< seconds
+
+    void onStart() override { startRoutine(stroll()); }
+
+    Routine stroll() {
+        while (true) {
+            const Ref<VisitorScript> visitor = appear();
+            for (std::size_t leg = 1; visitor; ++leg) {
+                if (!visitor->isOnFire && !visitor->isElectricReaction) setOff(*visitor, ends[leg % ends.size()]);
+                co_await until([&] { return !visitor || visitor->currentState == State::Idle; });
+                co_await seconds(random().range(4, 8));
+            }
+            co_await seconds(replacementDelay);
+        }
+    }
+
+    Ref<VisitorScript> appear() {
+        Object& person = instantiate(walker, object()).setPosition(ends.front()->position()).setLocalScale(0.1f);
+        tweenScale(person, Vec3(1), 0.35f).ease(Ease::OutBack);
+        const Ref<VisitorScript> visitor = person.get<VisitorScript>();
+        visitor->moveSpeed = 1.6f;
+        return visitor;
+    }
+
+    static void setOff(VisitorScript& visitor, const Ref<Object>& end) {
+        visitor.exitPoint = visitor.currentTarget = end;
+        visitor.currentState = State::WalkingToExit;
+    }
+};
+
+void addSpawner(Zoo& zoo) {
+    Object& place = zoo.scene.add("VisitorManager");
+    const auto point = [&place](const char* name, Vec3 position) { return Ref(place.addChild(name, position)); };
+    const Vec3 hall = entranceHall.centre();
+
+    auto& spawner = place.add<VisitorManagerScript>();
+    spawner.spawnPoint = point("spawnPoint", hall + Vec3{0, 0, 1.7f});
+    spawner.spawnPoint1 = point("spawnPoint1", hall + Vec3{0, 0, -1.7f});
+    spawner.spawnPoint2 = point("spawnPoint2", hall + Vec3{0, 0, 0.9f});
+    spawner.exitPoint = point("exitPoint", hall + Vec3{0, 0, -0.4f});
+    spawner.cageEntryPoint = point("cageEntryPoint", layout::cage + cageEntry);
+    spawner.cageInsidePoint = point("cageInsidePoint", layout::cage + cageInside);
+    for (const Vec3 offset : viewPoints) spawner.viewPoints.push_back(point("viewPoint", layout::cage + offset));
+    spawner.babyMonkey = findByName("BabyMonkey");
+    spawner.player = zoo.player;
+
+    spawner.normalVisitorPrefabs = visitors::dayTrippers();
+    for (const Template& visitor : visitors::taskVisitors()) spawner.normalVisitorPrefabs.push_back(visitor);
+    spawner.naughtyVisitorPrefabs = visitors::naughtyOnes();
+    spawner.naughtySpawnChance = 0.3f;
+    spawner.maxVisitors = 7;
+    spawner.spawnDelay = 3;
+    spawner.respawnDelay = 1;
+    place.add<BodyLimit>().spawner = spawner;
+}
+
+void addCash(Zoo& zoo) {
+    Object& place = zoo.scene.add("CashOn");
+    Object& cash = visitor_effects::addCash(place).object();
+    cash.add<CashOverDancers>();
+    place.add<CashOn>().Cash = cash;
+}
+
+void addPromenade(Zoo& zoo, const PersonLook& look, Vec3 from, Vec3 to) {
+    Object& place = zoo.hud.hub->Npcs1->addChild("Promenade");
+    auto& promenade = place.add<Promenade>();
+    promenade.walker = visitors::wellBehaved(look);
+    promenade.ends = {place.addChild("From", from), place.addChild("To", to)};
+}
+
+}  // namespace
+
+void addCrowd(Zoo& zoo) {
+    addEntranceLodge(zoo.scenery);
+    addSpawner(zoo);
+    addCash(zoo);
+    addPromenade(zoo, people::schoolgirl, {-8, 0, -18.6f}, {-36, 0, -18.6f});
+    addPromenade(zoo, people::dad, {-10, 0, 5.5f}, {-22, 0, 5.5f});
+    addPromenade(zoo, people::dancer, {-12, 0, 21}, {-36, 0, 21});
+    addPromenade(zoo, people::granny, {6, 0, 18.5f}, {30, 0, 18.5f});
+}
+
+}  // namespace tocalune

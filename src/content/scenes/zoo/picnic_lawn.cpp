@@ -1,0 +1,170 @@
+#include "content/scenes/zoo/picnic_lawn.h"
+
+#include "content/models/kit.h"
+#include "content/models/person_looks.h"
+#include "content/models/picnic.h"
+#include "content/scenery/furniture.h"
+#include "content/scenery/plants.h"
+#include "content/scenes/zoo/layout.h"
+#include "content/scenes/zoo/zoo.h"
+#include "content/sounds/sounds.h"
+#include "content/templates/grumbler.h"
+#include "engine/animation/animator.h"
+#include "engine/core/random.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/map_view.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/ui/button.h"
+#include "game/player/player_controller.h"
+#include "game/player/ui_manager.h"
+#include "game/shared/layers.h"
+#include "game/visitors/monkey_controller.h"
+#include "game/visitors/throw_ui_manager.h"
+#include "game/visitors/throwable_item.h"
+
+namespace tocalune {
+namespace {
+
+constexpr layout::Plot lawn = layout::picnicLawn;
+constexpr Vec3 middle = lawn.centre();
+constexpr float foodRadius = 0.11f;  ///< metres
+
+/// One party: its blanket, with the picnicker on the far side of it and the food on the near side.
+struct Picnic {
+    const PersonLook& owner;
+    Vec3 offset;  ///< from the middle of the lawn
+    Color color;
+    const MeshPtr& (*food)();
+    float annoyance;
+    Grumbler::Fall fall;
+};
+
+const Picnic picnics[]{
+    {people::banker, {-1.5f, 0, 3.6f}, palette::coral, kit::meshOf<models::tomato>, 0.6f, Grumbler::Fall::IsFlung},
+    {people::aunt, {-1.5f, 0, -3.2f}, palette::blue, kit::meshOf<models::cupcake>, 0.5f, Grumbler::Fall::Faints},
+    {people::colonel, {4.5f, 0, 3}, palette::orange, kit::meshOf<models::cabbage>, 0.3f, Grumbler::Fall::Faints},
+    {people::chef, {4.5f, 0, -2.6f}, palette::grape, kit::meshOf<models::creamPie>, 0.5f, Grumbler::Fall::IsFlung},
+};
+
+/// Puts thrown food back on its blanket after a while, so that the lawn never runs out.
+class Restocked : public Behaviour {
+private:
+    static constexpr float strayTime = 7;  ///< seconds
+
+    void onStart() override {
+        home_ = object().position();
+        item_ = object().get<ThrowableItem>();
+    }
+    void onUpdate() override {
+        const bool astray = !item_->isHeld && glm::distance(object().position(), home_) > 0.5f;
+        strayed_ = astray ? strayed_ + deltaTime() : 0;
+        if (strayed_ < strayTime) return;
+        object().setPose(home_, {});
+        item_->rb->setVelocity({});
+        item_->rb->setAngularVelocity({});
+    }
+
+    Ref<ThrowableItem> item_;
+    Vec3 home_;
+    float strayed_ = 0;  ///< seconds
+};
+
+/// Keeps the food fight on the lawn: its button shows only there, and the monkey tosses away what it carries off.
+class LawnBounds : public Behaviour {
+public:
+    Ref<MonkeyController> monkey;
+    Ref<Object> throwButton;
+
+private:
+    void onUpdate() override {
+        const Vec3 position = monkey->object().position();
+        throwButton->setActive(monkey->running() && lawn.holds(position, -2));
+        if (!monkey->IsHoldingItem() || lawn.holds(position, 1)) return;
+        monkey->TestThrowForward();
+        PlayerController::Instance->handsAnimator->setBool("Holding", false);
+    }
+};
+
+void addFood(Zoo& zoo, const MeshPtr& mesh, Vec3 place) {
+    Object& food = zoo.scene.add("PicnicFood", place + worldUp * foodRadius).setLayer(layers::Throwable);
+    kit::show(food, mesh);
+    food.add<SphereCollider>(foodRadius);
+    auto& body = food.add<RigidBody>().setMass(0.3f);
+    body.angularDamping = 8;
+    food.add<ThrowableItem>();
+    food.add<Restocked>();
+}
+
+void addPicnic(Zoo& zoo, const Picnic& picnic) {
+    const Vec3 blanket = middle + picnic.offset;
+    const float outward = picnic.offset.z > 0 ? 1 : -1;
+    zoo.scenery.add((models::blanket(picnic.color) + models::hamper().at(0.5f, 0.03f, outward)).at(blanket));
+    zoo.scenery.addDetail(models::teaSet().at(blanket + Vec3{-0.7f, 0.03f, 0.8f * outward}));
+    const Vec3 pole = blanket + Vec3{0.2f, 0, 2 * outward};
+    zoo.scenery.add(models::parasol(picnic.color).at(pole));
+    zoo.scenery.addPost(pole, 0.06f, 2.2f);
+    for (const Vec3 place : {Vec3{-1.1f, 0, -1.1f}, Vec3{-0.5f, 0, -0.75f}, Vec3{-1.05f, 0, -0.4f}}) {
+        addFood(zoo, picnic.food(), blanket + place * Vec3{1, 1, outward});
+    }
+    addGrumbler(*zoo.hud.hub->Npcs, picnic.owner, blanket + Vec3{2, 0, 0}, picnic.annoyance, picnic.fall, *zoo.player)
+        .setLocalEuler({0, -90, 0});
+}
+
+void addGarden(Scenery& scenery) {
+    addSign(scenery, {lawn.west + 1.5f, 0, 10.6f}, -100, "🧺 Picnic Lawn", palette::coral);
+    addHedge(scenery, {lawn.west + 4, 0, lawn.north - 0.5f}, {lawn.east - 4, 0, lawn.north - 0.5f});
+    for (const Vec3 table : {Vec3{25, 0, 13}, Vec3{25.5f, 0, -0.5f}}) {
+        scenery.add((models::picnicTable() + models::teaSet().at(0, 0.78f, 0)).at(table));
+        scenery.addBox(table + worldUp * 0.39f, {2, 0.78f, 1.7f});
+    }
+    const Vec3 barbecue{37, 0, -0.2f};
+    scenery.add(models::barbecue().at(barbecue));
+    scenery.addPost(barbecue, 0.42f, 0.9f);
+
+    Random random(31);
+    plant(scenery, props::blossomTree(), {40.5f, 0, 14}, random);
+    plant(scenery, props::goldenTree(), {41, 0, -1.5f}, random);
+    plant(scenery, props::blossomTree(), {21.5f, 0, -1.5f}, random, 0.9f);
+    plant(scenery, props::roundTree(), {21.5f, 0, 14.5f}, random, 0.9f);
+    for (const float z : {2.0f, 6.5f, 11.0f}) plant(scenery, props::floweringBush(), {41.6f, 0, z}, random);
+    addFlowerBed(scenery, {32.5f, 0, -1.6f}, 1.1f, 1);
+    addFlowerBed(scenery, {33, 0, 13.6f}, 1, 2);
+
+    const Vec3 lamps[]{{24, 0, 3.6f}, {24, 0, 10.2f}};
+    for (const Vec3 lamp : lamps) scenery.place(props::lamp(), lamp);
+    addBunting(scenery, lamps[0] + worldUp * props::lampHook, lamps[1] + worldUp * props::lampHook);
+}
+
+MonkeyController& addMonkeyWill(Zoo& zoo) {
+    auto& monkey = zoo.player->add<MonkeyController>();
+    monkey.itemLayer = {layers::Throwable};
+    monkey.visitorLayer = {layers::Enemy};
+    monkey.holdPoint = zoo.camera->object().addChild("holdPoint", {-0.35f, -0.25f, 0.7f});
+    monkey.visitorSenseRadius = 7;
+    // Fast and high enough to reach anyone whom it senses.
+    monkey.throwForce = 13;
+    monkey.throwArcAngle = 40;
+    monkey.pickupSfx = sounds::pickUp();
+    monkey.throwSfx = sounds::throwing();
+    monkey.tauntSfx = sounds::taunt();
+    return monkey;
+}
+
+}  // namespace
+
+void addPicnicLawn(Zoo& zoo) {
+    addGarden(zoo.scenery);
+    for (const Picnic& picnic : picnics) addPicnic(zoo, picnic);
+
+    Object& place = zoo.scene.add("PicnicLawn", middle);
+    place.add<MapMarker>("🧺");
+    auto& controls = place.add<UIManager>();
+    controls.monkey = addMonkeyWill(zoo);
+    controls.throwButton = addPrompt(zoo.hud, "throwButton", "🍅", "Pelt", palette::coral);
+    auto& bounds = place.add<LawnBounds>();
+    bounds.monkey = controls.monkey;
+    bounds.throwButton = controls.throwButton->object();
+}
+
+}  // namespace tocalune

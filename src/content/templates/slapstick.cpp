@@ -1,0 +1,104 @@
+#include "content/templates/slapstick.h"
+
+#include "engine/core/tween.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/rigid_body.h"
+#include "game/player/damage_receiver.h"
+#include "game/shared/layers.h"
+#include "game/tasks/task_manager.h"
+#include "game/visitors/visitor_script.h"
+#include "game/visitors/visitor_task_tag.h"
+
+namespace tocalune {
+namespace {
+
+constexpr Color sootColor{0.17f, 0.15f, 0.16f};
+constexpr float scorchRate = 0.9f;  ///< share of the way to soot, each second
+constexpr float flashesPerSecond = 2.5f;
+constexpr float starsAboveHead = 0.38f;  ///< metres
+constexpr float sinkSpeed = 3.5f;        ///< metres a second
+constexpr float vanishTime = 0.25f;      ///< seconds
+constexpr float beatenBodyTime = 2.9f;   ///< seconds; just under what a damage receiver allows
+constexpr float knockDownSpeed = 4;      ///< metres a second
+
+}  // namespace
+
+void Slapstick::onCreate() {
+    object().get<DamageReceiver>()->died.add(this, [this] { callAfter(beatenBodyTime, &Slapstick::vanish); });
+}
+
+void Slapstick::onLateUpdate() {
+    const bool prankedToDeath = visitor->isOnFire || visitor->isElectricReaction;
+    const bool dazed = (visitor->isDead || visitor->isReactingToHit) && !prankedToDeath;
+    stars->setActive(dazed);
+    if (dazed) stars->setPosition(visitor->headAnchor->position() + worldUp * starsAboveHead);
+    smoke->setActive(visitor->isDead && visitor->isOnFire);
+    headwear->setActive(visitor->headAnchor->children().empty());
+    if (badge) badge->setActive(!dazed && !prankedToDeath && badgeApplies());
+
+    if (visitor->isOnFire) scorch();
+    if (visitor->isElectricReaction) flash();
+    if (visitor->isDead) settleOnGround();
+}
+
+void Slapstick::vanish() {
+    if (std::exchange(vanishing_, true)) return;
+    tweenScale(object(), Vec3(0.01f), vanishTime).ease(Ease::InQuad);
+    object().destroy(vanishTime);
+}
+
+/// The spawner also sends task visitors along as ordinary ones.
+bool Slapstick::badgeApplies() const {
+    const Ref<VisitorTaskTag> tag = object().get<VisitorTaskTag>();
+    return !tag || (TaskManager::Instance && TaskManager::Instance->IsCurrentTask(tag->relatedTaskID));
+}
+
+void Slapstick::scorch() {
+    if (!soot_) {
+        soot_ = makeMaterial();
+        for (const Ref<MeshRenderer>& part : figure->getAllInChildren<MeshRenderer>()) {
+            if (part->object().name != "eyes") part->material = soot_;
+        }
+    }
+    soot_->color = lerp(soot_->color, sootColor, scorchRate * deltaTime());
+}
+
+void Slapstick::flash() {
+    const bool lit = std::fmod(gameTime() * flashesPerSecond, 1.0f) < 0.35f;
+    silhouetteLook->color = Color::hex(lit ? 0x35B8FF : 0x1B1F4D);
+    silhouette->setActive(!visitor->isDead);
+}
+
+/// A punch leaves the body in the air.
+void Slapstick::settleOnGround() {
+    const Vec3 position = object().position();
+    if (position.y == 0 || !object().get<RigidBody>()->isKinematic()) return;
+    object().setPosition(moveTowards(position, horizontal(position), sinkSpeed * deltaTime()));
+}
+
+void Pelted::onContact(const Contact& contact) {
+    const Layer layer = contact.other.object().layer();
+    const bool thrown = layer == layers::Item || layer == layers::Throwable;
+    if (!thrown || glm::length(contact.relativeVelocity) < knockDownSpeed) return;
+    if (visitor->isDead || visitor->isOnFire || visitor->isElectricReaction || visitor->isReactingToHit) return;
+    if (visitor->isNaughty) {
+        visitor->HitByPlayer();
+    } else {
+        startRoutine(fallAndGoHome());
+    }
+}
+
+/// Left alone, a visitor who has been knocked over would stand there for good, and keep a view point from others.
+Routine Pelted::fallAndGoHome() {
+    visitor->ReactToHit();
+    while (visitor->isReactingToHit) {
+        visitor->currentTarget = nullptr;
+        co_await nextFrame();
+    }
+    if (visitor->isOnFire || visitor->isElectricReaction) co_return;
+    visitor->currentState = VisitorScript::State::WalkingToExit;
+    visitor->currentTarget = visitor->exitPoint;
+}
+
+}  // namespace tocalune

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/graphics/material.h"
+
+namespace tocalune {
+
+class VisitorScript;
+
+/// Makes a visitor look the part: soot, stars, a flashing skeleton, and no hat under a helmet.
+class Slapstick : public Behaviour {
+public:
+    Ref<VisitorScript> visitor;
+    Ref<Object> figure;
+    Ref<Object> headwear;
+    Ref<Object> badge;  ///< the emoji overhead; may be empty
+    Ref<Object> stars;
+    Ref<Object> smoke;
+    Ref<Object> silhouette;
+    MaterialPtr silhouetteLook;
+
+    /// Shrinks the visitor to nothing and removes it.
+    void vanish();
+
+private:
+    void onCreate() override;
+    void onLateUpdate() override;
+
+    bool badgeApplies() const;
+    void scorch();
+    void flash();
+    void settleOnGround();
+
+    MaterialPtr soot_;
+    bool vanishing_ = false;
+};
+
+/// Lets a thrown thing knock a visitor over, or chase a naughty one out of the cage.
+class Pelted : public Behaviour {
+public:
+    Ref<VisitorScript> visitor;
+
+private:
+    void onContact(const Contact& contact) override;
+    Routine fallAndGoHome();
+};
+
+}  // namespace tocalune
