@@ -75,7 +75,7 @@ Shape horns(const PersonLook& look) {
 
 Shape wildHair(const PersonLook& look) {
     Shape tufts;
-    for (const Vec3 direction : {Vec3{1, 0.25f, 0}, Vec3{0.8f, 0.8f, -0.1f}, Vec3{0.6f, 0.3f, -0.7f}}) {
+    for (const Vec3& direction : {Vec3{1, 0.25f, 0}, Vec3{0.8f, 0.8f, -0.1f}, Vec3{0.6f, 0.3f, -0.7f}}) {
         tufts += cone(0.1f, 0.24f, look.hair, 6).at(0, 0.2f, 0).pointed(direction);
     }
     return fringeOfHair(look) + tufts.paired();

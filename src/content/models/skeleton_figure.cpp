@@ -28,7 +28,7 @@ Shape skull() {
 Shape ribCage() {
     Shape ribs = rod({0, -0.05f, -0.05f}, {0, neck + 0.05f, -0.03f}, 0.028f, ivory, 5) +
                  rod({-0.2f, shoulderHeight, 0}, {0.2f, shoulderHeight, 0}, 0.022f, ivory, 4);
-    for (const Vec2 rib : {Vec2{0.12f, 0.14f}, Vec2{0.15f, 0.225f}, Vec2{0.155f, 0.31f}}) {
+    for (const Vec2& rib : {Vec2{0.12f, 0.14f}, Vec2{0.15f, 0.225f}, Vec2{0.155f, 0.31f}}) {
         ribs += torus(rib.x, 0.022f, ivory, 8, 4).scaled(1, 1, 0.7f).at(0, rib.y, 0.02f);
     }
     return ribs;

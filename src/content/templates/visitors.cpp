@@ -1,7 +1,7 @@
 #include "content/templates/visitors.h"
 
 #include "content/animations/person_graphs.h"
-#include "content/models/items/food.h"
+#include "content/models/picnic.h"
 #include "content/models/kit.h"
 #include "content/models/person_figure.h"
 #include "content/models/skeleton_figure.h"
@@ -31,7 +31,7 @@ constexpr float badgeHeight = 0.45f;  ///< metres
 const Template& thrownBanana() {
     static const AnimationGraphPtr tumble = graphOf(AnimationClip::loop(0.4f).turn("", {{0, {}}, {1, {0, 0, 360}}}));
     static const Template banana("VisitorFood", [](Object& food) {
-        kit::show(food, kit::meshOf<models::banana>());
+        kit::show(food, kit::meshOf<models::cupcake>());
         food.add<Animator>(tumble);
     });
     return banana;

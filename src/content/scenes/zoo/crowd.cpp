@@ -115,7 +115,7 @@ void addSpawner(Zoo& zoo) {
     spawner.exitPoint = point("exitPoint", hall + Vec3{0, 0, -0.4f});
     spawner.cageEntryPoint = point("cageEntryPoint", layout::cage + cageEntry);
     spawner.cageInsidePoint = point("cageInsidePoint", layout::cage + cageInside);
-    for (const Vec3 offset : viewPoints) spawner.viewPoints.push_back(point("viewPoint", layout::cage + offset));
+    for (const Vec3& offset : viewPoints) spawner.viewPoints.push_back(point("viewPoint", layout::cage + offset));
     spawner.babyMonkey = findByName("BabyMonkey");
     spawner.player = zoo.player;
 

@@ -104,7 +104,7 @@ void addPicnic(Zoo& zoo, const Picnic& picnic) {
     const Vec3 pole = blanket + Vec3{0.2f, 0, 2 * outward};
     zoo.scenery.add(models::parasol(picnic.color).at(pole));
     zoo.scenery.addPost(pole, 0.06f, 2.2f);
-    for (const Vec3 place : {Vec3{-1.1f, 0, -1.1f}, Vec3{-0.5f, 0, -0.75f}, Vec3{-1.05f, 0, -0.4f}}) {
+    for (const Vec3& place : {Vec3{-1.1f, 0, -1.1f}, Vec3{-0.5f, 0, -0.75f}, Vec3{-1.05f, 0, -0.4f}}) {
         addFood(zoo, picnic.food(), blanket + place * Vec3{1, 1, outward});
     }
     addGrumbler(*zoo.hud.hub->Npcs, picnic.owner, blanket + Vec3{2, 0, 0}, picnic.annoyance, picnic.fall, *zoo.player)
@@ -114,7 +114,7 @@ void addPicnic(Zoo& zoo, const Picnic& picnic) {
 void addGarden(Scenery& scenery) {
     addSign(scenery, {lawn.west + 1.5f, 0, 10.6f}, -100, "🧺 Picnic Lawn", palette::coral);
     addHedge(scenery, {lawn.west + 4, 0, lawn.north - 0.5f}, {lawn.east - 4, 0, lawn.north - 0.5f});
-    for (const Vec3 table : {Vec3{25, 0, 13}, Vec3{25.5f, 0, -0.5f}}) {
+    for (const Vec3& table : {Vec3{25, 0, 13}, Vec3{25.5f, 0, -0.5f}}) {
         scenery.add((models::picnicTable() + models::teaSet().at(0, 0.78f, 0)).at(table));
         scenery.addBox(table + worldUp * 0.39f, {2, 0.78f, 1.7f});
     }
@@ -132,7 +132,7 @@ void addGarden(Scenery& scenery) {
     addFlowerBed(scenery, {33, 0, 13.6f}, 1, 2);
 
     const Vec3 lamps[]{{24, 0, 3.6f}, {24, 0, 10.2f}};
-    for (const Vec3 lamp : lamps) scenery.place(props::lamp(), lamp);
+    for (const Vec3& lamp : lamps) scenery.place(props::lamp(), lamp);
     addBunting(scenery, lamps[0] + worldUp * props::lampHook, lamps[1] + worldUp * props::lampHook);
 }
 

@@ -3,6 +3,9 @@
 #include "content/scenes/zoo/ad_break.h"
 #include "content/scenes/zoo/grounds.h"
 #include "content/scenes/zoo/hands.h"
+#include "content/scenes/zoo/crowd.h"
+#include "content/scenes/zoo/grounds.h"
+#include "content/scenes/zoo/picnic_lawn.h"
 #include "content/scenes/zoo/player.h"
 #include "content/scenes/zoo/playground.h"
 
@@ -15,6 +18,8 @@ void buildZoo(Scene& scene) {
     addHands(zoo);
     addPlayground(zoo);
     addAdBreak(zoo.hud);
+    addCrowd(zoo);
+    addPicnicLawn(zoo);
 }
 
 }  // namespace tocalune
