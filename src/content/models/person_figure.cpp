@@ -28,8 +28,8 @@ Shape pelvis(const PersonLook& look) {
 
 Shape torso(const PersonLook& look) {
     constexpr float stripe = 0.1f;
-    Shape shirt = lathe({{0, 0}, {0.21f, 0}, {0.22f, 0.1f}, {0.21f, 0.2f}, {0.195f, 0.3f}, {0.165f, 0.4f}, {0.06f, 0.5f}},
-                        look.top);
+    Shape shirt = lathe(
+        {{0, 0}, {0.21f, 0}, {0.22f, 0.1f}, {0.21f, 0.2f}, {0.195f, 0.3f}, {0.165f, 0.4f}, {0.06f, 0.5f}}, look.top);
     if (look.stripes) {
         shirt = shirt.patterned([&](Vec3 p) { return static_cast<int>(p.y / stripe) % 2 ? *look.stripes : look.top; });
     }
@@ -70,7 +70,7 @@ Shape leftForearm(const PersonLook& look) {
 
 Shape leftShin(const PersonLook& look) {
     const bool covered = look.legwear == Legwear::Trousers;
-    const Shape shoe = dome(1, look.accent, 8).scaled(0.088f, 0.125f, 0.15f) + disc(0.085f, palette::ink, 6).insideOut();
+    const Shape shoe = (dome(1, look.accent, 8) + disc(1, palette::panel, 8).insideOut()).scaled(0.088f, 0.125f, 0.15f);
     return bone(legBone - 0.02f, 0.07f, covered ? 0.066f : 0.052f, covered ? look.bottom : look.skin) +
            shoe.at(0, -legBone - 0.05f, 0.045f);
 }

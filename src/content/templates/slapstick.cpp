@@ -1,5 +1,7 @@
 #include "content/templates/slapstick.h"
 
+#include "content/models/kit.h"
+#include "content/models/person_figure.h"
 #include "engine/core/tween.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/contact.h"
@@ -13,7 +15,7 @@
 namespace tocalune {
 namespace {
 
-constexpr Color sootColor{0.17f, 0.15f, 0.16f};
+constexpr Color sootColor{0.2f, 0.22f, 0.27f};
 constexpr float scorchRate = 0.9f;  ///< share of the way to soot, each second
 constexpr float flashesPerSecond = 2.5f;
 constexpr float starsAboveHead = 0.38f;  ///< metres
@@ -21,6 +23,12 @@ constexpr float sinkSpeed = 3.5f;        ///< metres a second
 constexpr float vanishTime = 0.25f;      ///< seconds
 constexpr float beatenBodyTime = 2.9f;   ///< seconds; just under what a damage receiver allows
 constexpr float knockDownSpeed = 4;      ///< metres a second
+
+kit::Shape smudges() {
+    const kit::Shape smudge = kit::dome(0.06f, Color::hex(0x55555C), 6).scaled(1.2f, 0.3f, 0.6f).at(0, 0.24f, 0);
+    return smudge.pointed({0.6f, -0.3f, 0.75f}) + smudge.pointed({-0.65f, -0.4f, 0.65f}) +
+           smudge.pointed({-0.15f, 0.72f, 0.68f});
+}
 
 }  // namespace
 
@@ -57,9 +65,13 @@ bool Slapstick::badgeApplies() const {
 void Slapstick::scorch() {
     if (!soot_) {
         soot_ = makeMaterial();
+        // Clothes and hair are burnt; the face gets off with smudges.
+        Object& head = *headwear->parent();
         for (const Ref<MeshRenderer>& part : figure->getAllInChildren<MeshRenderer>()) {
-            if (part->object().name != "eyes") part->material = soot_;
+            if (!part->object().isWithin(head)) part->material = soot_;
         }
+        headwear->get<MeshRenderer>()->material = soot_;
+        kit::addPart(head, "Smudges", kit::meshOf<smudges>(), person_size::headCentre);
     }
     soot_->color = lerp(soot_->color, sootColor, scorchRate * deltaTime());
 }
@@ -68,6 +80,7 @@ void Slapstick::flash() {
     const bool lit = std::fmod(gameTime() * flashesPerSecond, 1.0f) < 0.35f;
     silhouetteLook->color = Color::hex(lit ? 0x35B8FF : 0x1B1F4D);
     silhouette->setActive(!visitor->isDead);
+    bonesLook->unlit = !visitor->isDead;
 }
 
 /// A punch leaves the body in the air.

@@ -17,7 +17,8 @@ public:
     Ref<Object> stars;
     Ref<Object> smoke;
     Ref<Object> silhouette;
-    MaterialPtr silhouetteLook;
+    MaterialPtr silhouetteLook = makeMaterial({.unlit = true});
+    MaterialPtr bonesLook = makeMaterial({.color = {0.85f, 0.9f, 1}, .unlit = true});
 
     /// Shrinks the visitor to nothing and removes it.
     void vanish();

@@ -1,7 +1,7 @@
 #include "content/templates/visitors.h"
 
 #include "content/animations/person_graphs.h"
-#include "content/models/picnic.h"
+#include "content/models/items/food.h"
 #include "content/models/kit.h"
 #include "content/models/person_figure.h"
 #include "content/models/skeleton_figure.h"
@@ -31,7 +31,7 @@ constexpr float badgeHeight = 0.45f;  ///< metres
 const Template& thrownBanana() {
     static const AnimationGraphPtr tumble = graphOf(AnimationClip::loop(0.4f).turn("", {{0, {}}, {1, {0, 0, 360}}}));
     static const Template banana("VisitorFood", [](Object& food) {
-        kit::show(food, kit::meshOf<models::cupcake>());
+        kit::show(food, kit::meshOf<models::banana>());
         food.add<Animator>(tumble);
     });
     return banana;
@@ -56,7 +56,6 @@ void addAnchors(VisitorScript& visitor, Object& figure) {
     visitor.handPoint = figure.descendant("handR");
 }
 
-/// One figure of the X-ray, all of it in one flat colour's light.
 Object& addXRayFigure(Object& xRay, std::string name, const Figure& plan, float stature, const MaterialPtr& look) {
     Object& figure = addBody(xRay, std::move(name), plan, stature);
     figure.add<Animator>(skeletonGraph());
@@ -66,9 +65,9 @@ Object& addXRayFigure(Object& xRay, std::string name, const Figure& plan, float 
 
 void addSkeleton(Slapstick& slapstick, const PersonLook& look) {
     Object& xRay = slapstick.object().addChild("Skeleton").setActive(false);
-    addXRayFigure(xRay, "Bones", skeletonFigure(), look.stature, makeMaterial({.unlit = true}));
-    slapstick.silhouetteLook = makeMaterial({.unlit = true});
-    slapstick.silhouette = addXRayFigure(xRay, "Silhouette", silhouetteFigure(), look.stature, slapstick.silhouetteLook);
+    addXRayFigure(xRay, "Bones", skeletonFigure(), look.stature, slapstick.bonesLook);
+    slapstick.silhouette =
+        addXRayFigure(xRay, "Silhouette", silhouetteFigure(), look.stature, slapstick.silhouetteLook);
 
     auto& models = slapstick.object().add<skeletonreplace>();
     models.skeleton = xRay;
