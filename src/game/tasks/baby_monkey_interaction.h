@@ -24,8 +24,30 @@ public:
     std::string correctItemTag = "Apple";
     Ref<Object> ApplePositionInHand;
 
+    bool isFed() const { return hasEaten; }
+
 private:
     void onCreate() override { Instance = this; }
+    void onStart() override;
+    void onUpdate() override;
+
+    void OnInteract();
+    void MonkeyAskForFood();
+    void StopAskingForFood();
+    void MonkeyReactAngry();
+    void ResumeAskAfterAngry();
+    void MonkeyReactHappy(Object& apple);
+    void PlayHappyAnimation();
+    void ReturnToIdle();
+    void CompleteFeedTask();
+
+    void play(const char* state);
+    /// Shows that emoji and hides the others.
+    void showOnly(const Ref<Object>& emoji);
+
+    Ref<Object> player;
+    bool playerNearby = false;
+    bool hasEaten = false;
 };
 
 /// The states of the baby monkey's animator.

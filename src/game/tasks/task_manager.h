@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,37 @@ public:
     void FullResetProgress();
     void ResetAllTasks();
     void ResetAllGatePrefs();
+
+private:
+    static constexpr const char* SAVE_KEY = "TaskManager_Progress";
+    static constexpr const char* GateKeyHeldKey = "PlayerHasGateKey";
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+
+    static std::string indexKey();
+    static std::string taskKey(std::size_t position);
+    /// The position of the first task with that identifier.
+    std::optional<int> positionOf(std::string_view taskID) const;
+    void makeCurrent(int position);
+    void adoptDestinations(const std::vector<TaskData>& tasks);
+    void announceProgress();
+    std::string bannerText() const;
+    void GoToNextUncompletedTask();
+    void finishChain();
+    Routine HandleAllTasksCompleted();
+
+    static void GivePlayerGateKey();
+    static void RemoveGateKeyFromPlayer();
+    Routine RestoreGateKeyDelayed() const;
+
+    /// Set with each load of the zoo. Announcing from the first update lets every listener start before it.
+    bool announcementDue_ = false;
+    RoutineHandle ending_;
 };
+
+/// False also where there is no task manager.
+bool isCurrentTask(std::string_view taskID);
 
 }  // namespace tocalune

@@ -1,0 +1,55 @@
+#include "game/tasks/player_hand.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "game/player/player_controller.h"
+#include "game/shared/pickable_object.h"
+
+namespace tocalune {
+namespace player_hand {
+
+Ref<Object> item() {
+    return PlayerController::Instance ? PlayerController::Instance->pickableObjectInHand : nullptr;
+}
+
+Object& give(const Template& recipe, Object& anchor) {
+    PlayerController& player = *PlayerController::Instance;
+    player.DropItem();
+
+    Object& gift = instantiate(recipe, anchor.position(), anchor.rotation());
+    gift.setParent(anchor);
+    gift.setLocalPose({}, {});
+    if (const Ref<RigidBody> body = gift.get<RigidBody>()) body->setKinematic(true);
+    player.pickableObjectInHand = gift;
+    player.heldItem = gift;
+    refreshButtons();
+    return gift;
+}
+
+void takeAway() {
+    PlayerController& player = *PlayerController::Instance;
+    player.pickableObjectInHand = nullptr;
+    player.DropItem();
+    refreshButtons();
+}
+
+void refreshButtons() {
+    const PlayerController& player = *PlayerController::Instance;
+    const Ref<PickableObject> record = player.heldItem ? player.heldItem->get<PickableObject>() : nullptr;
+    player.throwBtn->setActive(static_cast<bool>(record));
+    player.eatBtn->setActive(record && record->isEdible);
+}
+
+void setGrab(bool grabbing) {
+    PlayerController::Instance->_PlayerAnim->setBool("Grab", grabbing);
+}
+
+}  // namespace player_hand
+
+void putOutOfPlay(Object& item) {
+    if (const Ref<RigidBody> body = item.get<RigidBody>()) body->setKinematic(true).setUseGravity(false);
+    if (const Ref<Collider> collider = item.get<Collider>()) collider->setEnabled(false);
+}
+
+}  // namespace tocalune
