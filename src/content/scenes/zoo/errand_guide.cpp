@@ -1,0 +1,105 @@
+#include "content/scenes/zoo/errand_guide.h"
+
+#include "content/scenes/zoo/layout.h"
+#include "engine/graphics/camera.h"
+#include "game/tasks/baby_monkey_interaction.h"
+#include "game/tasks/errand.h"
+#include "game/tasks/gate_interaction.h"
+#include "game/tasks/player_hand.h"
+#include "game/tasks/task_manager.h"
+
+namespace tocalune {
+namespace {
+
+// Metres.
+constexpr float lineHeight = 0.07f;
+constexpr float stepBack = 4.5f;  // well outside the elephant's zone and the gate's
+
+Vec3 onTheGround(Vec3 position) {
+    return {position.x, lineHeight, position.z};
+}
+
+bool isInYard(Vec3 position) {
+    return position.z < layout::mainGate.z;
+}
+
+/// Whether the straight way between two points on either side of the wall passes well inside the opening.
+bool passesThroughGate(Vec3 from, Vec3 to) {
+    constexpr float wallDepth = 0.9f;  // from its middle to beyond the pillars and the folded leaves
+    constexpr float halfWay = layout::gateWidth / 2 - 0.5f;
+    return std::ranges::all_of(std::array{-wallDepth, wallDepth}, [&](float depth) {
+        const Vec3 crossing = lerp(from, to, inverseLerp(from.z, to.z, layout::mainGate.z + depth));
+        return std::abs(crossing.x - layout::mainGate.x) <= halfWay;
+    });
+}
+
+}  // namespace
+
+bool isWithinReach(Vec3 position) {
+    constexpr float lowest = -0.2f;
+    constexpr float highest = 2;
+    const auto holds = [position](const layout::Plot& plot) { return plot.holds(position); };
+    return position.y > lowest && position.y < highest && (holds(layout::yard) || holds(layout::park)) &&
+           !holds(layout::pens) && !holds(layout::shop);
+}
+
+Vec3 wayThroughGate(Vec3 from, Vec3 to) {
+    if (isInYard(from) == isInYard(to) || passesThroughGate(from, to)) return to;
+    // A point just beyond the opening draws the player right through; from along the wall, one before it comes first.
+    const Vec3 onward = worldForward * (isInYard(from) ? 1.0f : -1.0f);
+    const Vec3 beyond = layout::mainGate + onward * 3.0f;
+    return passesThroughGate(from, beyond) ? beyond : layout::mainGate - onward * 1.8f;
+}
+
+void ErrandGuide::onUpdate() {
+    // In a vehicle the monkey is switched off, and the view is the best guess at where the player is.
+    const Ref<Camera> view = mainCamera();
+    const Vec3 here = player->active() || !view ? player->position() : view->object().position();
+    lineStart->setPosition(onTheGround(here));
+
+    const TaskData* task = TaskManager::Instance->currentTask;
+    const Goal goal = task ? goalOf(*task) : atElephant();
+    destination->setPosition(onTheGround(wayThroughGate(here, goal.position)));
+    beacon->setPosition(goal.position).setActive(goal.pickUp);
+}
+
+ErrandGuide::Goal ErrandGuide::goalOf(const TaskData& task) {
+    if (task.taskID == task_id::openGate) return goalForKey();
+    if (task.taskID == task_id::giveApple) return goalForApple();
+
+    const Errand* errand = findErrand(task.taskID);
+    if (!errand || errand->wants(player_hand::item())) return atElephant();
+    const auto thing = std::ranges::find_if(lostThings, [errand](const auto& each) { return errand->wants(each); });
+    return thing == lostThings.end() ? atElephant() : Goal{(*thing)->position(), true};
+}
+
+ErrandGuide::Goal ErrandGuide::goalForKey() {
+    if (!gate->isOpen() && !carries(gate->requiredItemTag)) return fetchAgain(gate->requiredItemTag);
+    return {layout::mainGate - worldForward * (gate->awaitsNewApproach() ? stepBack : 0)};
+}
+
+ErrandGuide::Goal ErrandGuide::goalForApple() {
+    if (!baby->isFed() && !carries(baby->correctItemTag)) return fetchAgain(baby->correctItemTag);
+    return {baby->object().position()};
+}
+
+ErrandGuide::Goal ErrandGuide::atElephant() const {
+    const Object& giver = elephant->object();
+    return {giver.position() + giver.forward() * (elephant->awaitsNewApproach() ? stepBack : 0)};
+}
+
+bool ErrandGuide::carries(const std::string& tag) {
+    const Ref<Object> held = player_hand::item();
+    if (!held || held->tag != tag) return false;
+    lastCarried_ = held;
+    return true;
+}
+
+ErrandGuide::Goal ErrandGuide::fetchAgain(const std::string& tag) const {
+    if (!lastCarried_ || !lastCarried_->active() || lastCarried_->tag != tag) return atElephant();
+    const Vec3 position = lastCarried_->position();
+    const bool lockedOut = !gate->isOpen() && !isInYard(position);
+    return isWithinReach(position) && !lockedOut ? Goal{position, true} : atElephant();
+}
+
+}  // namespace tocalune

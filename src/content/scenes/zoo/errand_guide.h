@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+
+namespace tocalune {
+
+class BabyMonkeyInteraction;
+class ElephantTaskSystem;
+class GateInteraction;
+struct TaskData;
+
+/// Keeps the tasks' destination on what is needed next: the thing itself wherever it lies, then whoever wants it.
+class ErrandGuide : public Behaviour {
+public:
+    Ref<Object> player;
+    Ref<ElephantTaskSystem> elephant;
+    Ref<GateInteraction> gate;
+    Ref<BabyMonkeyInteraction> baby;
+    std::vector<Ref<Object>> lostThings;
+
+    // What it moves.
+    Ref<Object> lineStart;
+    Ref<Object> destination;
+    Ref<Object> beacon;  ///< hovers over a thing that is to be picked up
+
+private:
+    /// Where to go, and whether there is something to pick up there.
+    struct Goal {
+        Vec3 position;
+        bool pickUp = false;
+    };
+
+    void onUpdate() override;
+
+    Goal goalOf(const TaskData& task);
+    Goal goalForKey();
+    Goal goalForApple();
+    Goal atElephant() const;
+    /// Whether the hand holds something with that tag, which is then remembered.
+    bool carries(const std::string& tag);
+    /// The remembered thing if it has that tag and can be fetched; otherwise the elephant, who has more.
+    Goal fetchAgain(const std::string& tag) const;
+
+    Ref<Object> lastCarried_;
+};
+
+/// Whether a player can walk up to a thing that lies there.
+bool isWithinReach(Vec3 position);
+
+/// `to`, or a point at the gate's opening while the yard's wall lies between.
+Vec3 wayThroughGate(Vec3 from, Vec3 to);
+
+}  // namespace tocalune

@@ -1,0 +1,138 @@
+#include "content/scenes/zoo/errands.h"
+
+#include "content/models/kit.h"
+#include "content/palette.h"
+#include "content/scenes/zoo/errand_guide.h"
+#include "content/scenes/zoo/layout.h"
+#include "content/scenes/zoo/zoo.h"
+#include "content/templates/items.h"
+#include "engine/animation/animator.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/map_view.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/physics/rigid_body.h"
+#include "game/tasks/baby_monkey_interaction.h"
+#include "game/tasks/player_arrow_controller.h"
+#include "game/tasks/task_manager.h"
+
+namespace tocalune {
+namespace {
+
+using namespace kit;
+
+std::vector<TaskData> taskChain(Object& destination) {
+    std::vector<TaskData> tasks{
+        {task_id::pressTrunk, "Something is stuck up the elephant's trunk. Give it a press!"},
+        {task_id::openGate, "ACHOO! A key! Carry it to the main gate"},
+        {task_id::giveApple, "Baby Bongo is hungry. Get him an apple from the elephant"},
+        {task_id::cap, "A visitor's cap blew off near the entrance. Finders keepers!"},
+        {task_id::headphones, "No music! Fetch the elephant's headphones from the fairground"},
+        {task_id::waterBottle, "Dancing is thirsty work. The water bottle is by the picnic lawn"},
+        {task_id::glasses, "Who said that? Find the elephant's glasses by the animal pens"},
+        {task_id::camera, "Looking this good needs a photo. The camera is outside the shop"},
+    };
+    for (TaskData& task : tasks) task.taskDestination = destination;
+    return tasks;
+}
+
+/// Brings a lost thing back to where it was found when it has been thrown out of reach.
+class LostProperty : public Behaviour {
+private:
+    void onStart() override { home_ = object().position(); }
+
+    void onUpdate() override {
+        constexpr float patience = 4;  // seconds, longer than any flight
+        const bool stranded = !object().parent() && !isWithinReach(object().position());
+        strandedFor_ = stranded ? strandedFor_ + deltaTime() : 0;
+        if (strandedFor_ < patience) return;
+
+        object().setPose(home_, {});
+        object().get<RigidBody>()->setVelocity({});
+    }
+
+    Vec3 home_;
+    float strandedFor_ = 0;
+};
+
+std::vector<Ref<Object>> addLostThings(Scene& scene) {
+    constexpr float dropHeight = 0.3f;
+    const std::pair<Template, Vec3> places[] = {
+        {items::cap(), layout::lostCap},
+        {items::headphones(), layout::lostHeadphones},
+        {items::waterBottle(), layout::lostWaterBottle},
+        {items::glasses(), layout::lostGlasses},
+        {items::camera(), layout::lostCamera},
+    };
+    std::vector<Ref<Object>> things;
+    for (const auto& [recipe, place] : places) {
+        Object& thing = scene.add(recipe, place + worldUp * dropHeight);
+        thing.add<LostProperty>();
+        things.emplace_back(thing);
+    }
+    return things;
+}
+
+Shape beaconArrow() {
+    const Shape arrow = lathe({{0, 0}, {0.24f, 0.3f}, {0.1f, 0.3f}, {0.1f, 0.58f}, {0, 0.58f}}, {}, 8);
+    return arrow.gradient(palette::orange, palette::banana);
+}
+
+Object& addBeacon(Scene& scene) {
+    static const AnimationGraphPtr hover = graphOf(AnimationClip::loop(1).bob("", {0, 0.12f, 0}));
+    Object& beacon = scene.add("Beacon");
+    Object& arrow = beacon.addChild("Arrow", {0, 0.65f, 0});
+    arrow.add<MeshRenderer>(meshOf<beaconArrow>(), makeMaterial({.unlit = true}), Shadow::None);
+    arrow.add<Animator>(hover);
+    return beacon;
+}
+
+/// One arrowhead, edged so that it shows on sand as well as on grass.
+Color chevronColor(Vec2 uv) {
+    const float aside = std::abs(uv.y - 0.5f);
+    const float outside = std::max(std::abs(uv.x + aside * 0.6f - 0.62f) - 0.15f, (aside - 0.4f) * 0.6f);
+    const Color edged = lerp(palette::coral, Color::white(), smoothStep(-0.02f, 0, outside));
+    return edged.withAlpha(1 - smoothStep(0.03f, 0.05f, outside));
+}
+
+Object& addGuidanceLine(Scene& scene) {
+    static const TexturePtr chevron = paintTexture(96, 64, chevronColor);
+    Object& start = scene.add("GuidanceLine");
+
+    auto& line = start.add<LineRenderer>();
+    line.style = LineRenderer::Style::Flat;
+    line.texture = chevron;
+    line.textureLength = 0.7f;
+    line.flowSpeed = 1;
+
+    auto& mapLine = start.addChild("MapLine").add<LineRenderer>();
+    mapLine.style = LineRenderer::Style::OnMap;
+    mapLine.color = palette::coral;
+
+    auto& controller = start.add<playerArrowcontroller>();
+    controller.mapLine = mapLine;
+    controller.worldLineWidth = 0.42f;
+    controller.mapLineWidth = 1.1f;
+    controller.obstacleLayer = {Layer::Default};
+    controller.pathfindingHeight = 0.3f;  // so that it goes round benches and low fences too
+    return start;
+}
+
+}  // namespace
+
+void addErrands(Zoo& zoo) {
+    Object& destination = zoo.scene.add("Destination");
+    destination.add<MapMarker>("⭐").staysOnRim = true;
+    zoo.scene.add("TaskManager").add<TaskManager>().allTasks = taskChain(destination);
+
+    auto& guide = zoo.scene.add("ErrandGuide").add<ErrandGuide>();
+    guide.player = zoo.player;
+    guide.elephant = zoo.elephant;
+    guide.gate = zoo.gate;
+    guide.baby = zoo.babyMonkey->get<BabyMonkeyInteraction>();
+    guide.lostThings = addLostThings(zoo.scene);
+    guide.lineStart = addGuidanceLine(zoo.scene);
+    guide.destination = destination;
+    guide.beacon = addBeacon(zoo.scene);
+}
+
+}  // namespace tocalune
