@@ -1,5 +1,7 @@
 #include "content/scenes/zoo/errand_guide.h"
 
+#include <array>
+
 #include "content/scenes/zoo/layout.h"
 #include "engine/graphics/camera.h"
 #include "game/tasks/baby_monkey_interaction.h"

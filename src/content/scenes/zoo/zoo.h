@@ -8,6 +8,8 @@ namespace tocalune {
 
 class Camera;
 class PlayerController;
+class ElephantTaskSystem;
+class GateInteraction;
 
 inline namespace TessarkCharacter {
 class TessarkCharacterAIO;
@@ -24,6 +26,10 @@ struct Zoo {
     Ref<Camera> camera;
     Ref<PlayerController> hands;
     Ref<Object> leftPalm;  ///< where the monkey holds what it picks up by itself
+
+    Ref<ElephantTaskSystem> elephant;
+    Ref<GateInteraction> gate;
+    Ref<Object> babyMonkey;
 };
 
 void buildZoo(Scene& scene);
