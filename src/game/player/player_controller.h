@@ -132,6 +132,8 @@ public:
     void EquipGun(Object& gun) { HoldItem(gun); }
     /// Lets go; the buttons, the animator and the item's scale are the caller's to change.
     void DropItem();
+    /// Empties the hand and puts its buttons back as they are for bare paws.
+    void showEmptyHand();
     bool IsHoldingItem() const { return heldItem || pickableObjectInHand; }
     std::string GetHeldItemType() const;
 
@@ -269,8 +271,6 @@ private:
     void restoreCage(Object& cage) const;
     /// Brings an item that is about to be let go back from the far side of a wall that the hand reaches through.
     void keepOnThisSide(Object& item) const;
-    /// Empties the hand and puts its buttons back as they are for bare paws.
-    void showEmptyHand();
 
     void showOnlyCurrentGun() const;
     void snapMonkeyModel() const;

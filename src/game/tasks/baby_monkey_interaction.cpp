@@ -4,6 +4,7 @@
 #include "engine/core/search.h"
 #include "engine/ui/button.h"
 #include "game/player/player_controller.h"
+#include "game/shared/item_attachment.h"
 #include "game/tasks/player_hand.h"
 #include "game/tasks/task_manager.h"
 
@@ -84,11 +85,9 @@ void BabyMonkeyInteraction::ResumeAskAfterAngry() {
 
 void BabyMonkeyInteraction::MonkeyReactHappy(Object& apple) {
     hasEaten = true;
-    PlayerController::Instance->heldItem = nullptr;
-    PlayerController::Instance->pickableObjectInHand = nullptr;
+    PlayerController::Instance->showEmptyHand();
     putOutOfPlay(apple);
-    apple.setParent(ApplePositionInHand);
-    apple.setLocalPose({}, {});
+    attachItem(apple, *ApplePositionInHand);
     apple.destroy(eatingTime);
 
     play(baby_state::taking);

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "game/player/player_controller.h"
+#include "game/shared/item_attachment.h"
 #include "game/shared/pickable_object.h"
 
 namespace tocalune {
@@ -14,31 +15,22 @@ Ref<Object> item() {
 }
 
 Object& give(const Template& recipe, Object& anchor) {
-    PlayerController& player = *PlayerController::Instance;
-    player.DropItem();
+    takeAway();
+    Object& gift = instantiate(recipe, anchor.position());
+    attachItem(gift, anchor);
 
-    Object& gift = instantiate(recipe, anchor.position(), anchor.rotation());
-    gift.setParent(anchor);
-    gift.setLocalPose({}, {});
-    if (const Ref<RigidBody> body = gift.get<RigidBody>()) body->setKinematic(true);
+    PlayerController& player = *PlayerController::Instance;
     player.pickableObjectInHand = gift;
     player.heldItem = gift;
-    refreshButtons();
+    const Ref<PickableObject> record = gift.get<PickableObject>();
+    player.throwBtn->setActive(static_cast<bool>(record));
+    player.eatBtn->setActive(record && record->isEdible);
     return gift;
 }
 
 void takeAway() {
-    PlayerController& player = *PlayerController::Instance;
-    player.pickableObjectInHand = nullptr;
-    player.DropItem();
-    refreshButtons();
-}
-
-void refreshButtons() {
-    const PlayerController& player = *PlayerController::Instance;
-    const Ref<PickableObject> record = player.heldItem ? player.heldItem->get<PickableObject>() : nullptr;
-    player.throwBtn->setActive(static_cast<bool>(record));
-    player.eatBtn->setActive(record && record->isEdible);
+    PlayerController::Instance->DropItem();
+    PlayerController::Instance->showEmptyHand();
 }
 
 void setGrab(bool grabbing) {

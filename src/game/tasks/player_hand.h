@@ -16,8 +16,6 @@ Ref<Object> item();
 Object& give(const Template& recipe, Object& anchor);
 /// Empties the hand; the item is the caller's to place or destroy.
 void takeAway();
-/// Offers eating and throwing as far as what the hand holds allows.
-void refreshButtons();
 void setGrab(bool grabbing);
 
 }  // namespace player_hand

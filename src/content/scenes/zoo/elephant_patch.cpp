@@ -52,11 +52,11 @@ Object& addSlot(Object& figure, const char* joint, const char* name, Vec3 positi
 }
 
 void addSlots(ElephantTaskSystem& giver, Object& figure) {
-    giver.capPositionOnElephant = addSlot(figure, "head", "CapSlot", {0, 0.78f, 0.42f}, {0, 90, 0}, 0.55f);
-    giver.headfonePositionOnElephant = addSlot(figure, "head", "HeadphonesSlot", {0, 0.4f, 0.4f}, {0, 90, 0}, 1);
-    giver.waterBottlePositionOnElephant = addSlot(figure, "trunk5", "BottleSlot", {0, -0.1f, 0.22f}, {0, 0, 90}, 2);
-    giver.glassesPositionOnElephant = addSlot(figure, "head", "GlassesSlot", {0, 0.36f, 1.1f}, {0, 90, 180}, 2);
-    giver.cameraPositionOnElephant = addSlot(figure, "body", "CameraSlot", {0, -0.45f, 1.3f}, {0, 45, 0}, 3);
+    giver.capPositionOnElephant = addSlot(figure, "head", "CapSlot", {0, 0.75f, 0.37f}, {0, 90, 0}, 0.43f);
+    giver.headfonePositionOnElephant = addSlot(figure, "head", "HeadphonesSlot", {0, 0.22f, 0.45f}, {0, 90, 0}, 0.85f);
+    giver.waterBottlePositionOnElephant = addSlot(figure, "trunk5", "BottleSlot", {0, -0.05f, 0.27f}, {0, 0, 90}, 1.7f);
+    giver.glassesPositionOnElephant = addSlot(figure, "head", "GlassesSlot", {0, 0.38f, 1.06f}, {0, -90, 180}, 1.5f);
+    giver.cameraPositionOnElephant = addSlot(figure, "body", "CameraSlot", {0, -0.5f, 1.2f}, {0, 30, 0}, 2.4f);
 }
 
 Object& addFigure(Object& elephant, const Zoo& zoo) {

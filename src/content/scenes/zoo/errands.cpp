@@ -54,8 +54,7 @@ private:
     float strandedFor_ = 0;
 };
 
-std::vector<Ref<Object>> addLostThings(Scene& scene) {
-    constexpr float dropHeight = 0.3f;
+std::vector<Ref<Object>> addLostThings() {
     const std::pair<Template, Vec3> places[] = {
         {items::cap(), layout::lostCap},
         {items::headphones(), layout::lostHeadphones},
@@ -65,7 +64,7 @@ std::vector<Ref<Object>> addLostThings(Scene& scene) {
     };
     std::vector<Ref<Object>> things;
     for (const auto& [recipe, place] : places) {
-        Object& thing = scene.add(recipe, place + worldUp * dropHeight);
+        Object& thing = items::place(recipe, place);
         thing.add<LostProperty>();
         things.emplace_back(thing);
     }
@@ -129,7 +128,7 @@ void addErrands(Zoo& zoo) {
     guide.elephant = zoo.elephant;
     guide.gate = zoo.gate;
     guide.baby = zoo.babyMonkey->get<BabyMonkeyInteraction>();
-    guide.lostThings = addLostThings(zoo.scene);
+    guide.lostThings = addLostThings();
     guide.lineStart = addGuidanceLine(zoo.scene);
     guide.destination = destination;
     guide.beacon = addBeacon(zoo.scene);

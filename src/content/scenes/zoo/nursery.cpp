@@ -146,7 +146,7 @@ void addPen(Scenery& scenery) {
     static const Shape model = penModel();
     scenery.add(model);
     scenery.addPost(layout::cage, 0.55f, stumpHeight);
-    for (const Vec3 side : {Vec3{1, 1, 1}, Vec3{1, 1, -1}}) {
+    for (const Vec3& side : {Vec3{1, 1, 1}, Vec3{1, 1, -1}}) {
         for (std::size_t i = 1; i < penSide.size(); ++i) {
             const Vec3 from = layout::cage + penSide[i - 1] * side;
             const Vec3 to = layout::cage + penSide[i] * side;
