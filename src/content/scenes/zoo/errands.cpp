@@ -22,14 +22,14 @@ using namespace kit;
 
 std::vector<TaskData> taskChain(Object& destination) {
     std::vector<TaskData> tasks{
-        {task_id::pressTrunk, "Something is stuck up the elephant's trunk. Give it a press!"},
-        {task_id::openGate, "ACHOO! A key! Carry it to the main gate"},
-        {task_id::giveApple, "Baby Bongo is hungry. Get him an apple from the elephant"},
-        {task_id::cap, "A visitor's cap blew off near the entrance. Finders keepers!"},
-        {task_id::headphones, "No music! Fetch the elephant's headphones from the fairground"},
-        {task_id::waterBottle, "Dancing is thirsty work. The water bottle is by the picnic lawn"},
-        {task_id::glasses, "Who said that? Find the elephant's glasses by the animal pens"},
-        {task_id::camera, "Looking this good needs a photo. The camera is outside the shop"},
+        {task_id::pressTrunk, "Press the elephant's trunk. Something's in it!"},
+        {task_id::openGate, "ACHOO! A key! Take it to the main gate"},
+        {task_id::giveApple, "Feed Baby Bongo the elephant's apple"},
+        {task_id::cap, "Bring the elephant a visitor's lost cap"},
+        {task_id::headphones, "Too quiet! Find the elephant's headphones"},
+        {task_id::waterBottle, "Dancing is thirsty work. Fetch the bottle!"},
+        {task_id::glasses, "Too bright! Find the elephant's glasses"},
+        {task_id::camera, "Looking this good? Fetch the camera!"},
     };
     for (TaskData& task : tasks) task.taskDestination = destination;
     return tasks;
