@@ -93,8 +93,8 @@ Shape trunkSegment(int index) {
     const Shape segment = limb({}, end, trunkRadius(index), trunkRadius(index + 1), hide, 10);
     if (index + 1 < trunkSegments) return segment;
 
-    const Shape nostril = ellipsoid({0.03f, 0.012f, 0.045f}, palette::ink, 6).at(0.05f, -0.062f, 0);
-    return segment + (ellipsoid({0.155f, 0.07f, 0.145f}, blush) + nostril.paired()).at(end - worldUp * 0.09f);
+    const Shape nostril = ellipsoid({0.024f, 0.012f, 0.034f}, hide.darker(0.55f), 8).at(0.042f, -0.054f, 0);
+    return segment + (ellipsoid({0.14f, 0.06f, 0.13f}, lerp(hide, blush, 0.35f), 12) + nostril.paired()).at(end - worldUp * 0.09f);
 }
 
 Shape tail() {

@@ -21,8 +21,9 @@ namespace {
 using namespace kit;
 
 constexpr float heading = 135;  // toward the player's start, and not away from the gate
-/// The elephant's object, which is the middle of its zone, is at its trunk: the player meets it face to face.
-constexpr Vec3 trunkFromFeet{0, 1.5f, 2};
+/// The elephant's object, which is the middle of its zone, is just before its trunk: the player meets it face to face.
+constexpr Vec3 trunkFromFeet{0, 1.5f, 2.4f};
+constexpr float figureScale = 0.88f;
 
 constexpr Color sand = Color::hex(0xF4D491);
 constexpr Color hay = Color::hex(0xF0C24B);
@@ -60,7 +61,7 @@ void addSlots(ElephantTaskSystem& giver, Object& figure) {
 }
 
 Object& addFigure(Object& elephant, const Zoo& zoo) {
-    Object& figure = elephant.addChild("ElephantFigure", -trunkFromFeet);
+    Object& figure = elephant.addChild("ElephantFigure", -trunkFromFeet).setLocalScale(figureScale);
     buildElephant(figure);
     figure.add<Animator>(elephantGraph()).usesInverseKinematics = true;
     figure.add<Gaze>().watched = zoo.player->child("PlayerCamera");
@@ -74,8 +75,8 @@ void addElephant(Zoo& zoo) {
     elephant.setLocalEuler({0, heading, 0}).setLayer(Layer::Zone);
     elephant.add<SphereCollider>().setTrigger(true);
     Object& figure = addFigure(elephant, zoo);
-    zoo.scenery.addPost(inPatch({0, 0, -0.2f}), 1.25f, 2.5f);
-    zoo.scenery.addPost(inPatch({0, 0, 1.3f}), 0.85f, 2.8f);
+    zoo.scenery.addPost(inPatch({0, 0, -0.2f}), 1.1f, 2.4f);
+    zoo.scenery.addPost(inPatch({0, 0, 1.15f}), 0.8f, 2.6f);
 
     auto& giver = elephant.add<ElephantTaskSystem>();
     giver.elephantAnimator = figure.get<Animator>();

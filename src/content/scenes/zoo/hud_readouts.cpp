@@ -52,8 +52,7 @@ Text& addGemPill(Object& readouts) {
 
 Text& addTaskBanner(Object& readouts) {
     Object& banner = addPanel(readouts, "TaskBanner", at(anchor::top, {0, -44}, {bannerWidth, 56})).object();
-    addIcon(banner, "Icon", at(anchor::left, {34, 0}, {34, 34}), "📌");
-    return addLabel(banner, "currentTaskUIText", stretched({40, 8}, {18, 0}), "", 26);
+    return addLabel(banner, "currentTaskUIText", stretched({20, 8}), "", 26);
 }
 
 Text& addSpeechBubble(Object& readouts) {

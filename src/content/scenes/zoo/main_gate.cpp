@@ -20,7 +20,7 @@ using namespace kit;
 constexpr float leafWidth = layout::gateWidth / 2;
 constexpr float pillarWidth = 1;
 constexpr float pillarHeight = 3.5f;
-constexpr float pillarOffset = leafWidth + pillarWidth / 2;
+constexpr float pillarOffset = leafWidth + pillarWidth / 2 - 0.06f;  // they swallow the ends of the wall
 constexpr float lockHeight = 1.3f;
 constexpr float hingeDepth = pillarWidth / 2 + 0.15f;  // on the park's side, so that the leaves can fold right back
 constexpr float signHeight = 4.65f;
@@ -117,7 +117,7 @@ void addArchway(Scenery& scenery) {
     }
     const Vec3 sign = layout::mainGate + worldUp * signHeight;
     const Vec3 face = worldForward * 0.27f;
-    scenery.addLabel("TOCALUNE ZOO", sign - face, 180, 0.6f, palette::coral).maxWidth = 3.7f;
+    scenery.addLabel("TOCALUNE ZOO", sign - face, 180, 0.6f, palette::coral.darker(0.25f)).maxWidth = 3.7f;
     scenery.addLabel("🐘 ELEPHANT YARD", sign + face, 0, 0.6f, iron).maxWidth = 3.7f;
 }
 
