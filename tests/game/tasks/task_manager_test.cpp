@@ -54,7 +54,8 @@ TEST_F(TaskChain, MovesOnlyForwardAndPastWhatIsDone) {
     manager().AssignTask("A");
     manager().CompleteTask("A");
 
-    EXPECT_THAT(heard, ElementsAre("assigned A", "completed B", "assigned C", "assigned A", "completed A", "assigned C"));
+    EXPECT_THAT(heard,
+                ElementsAre("assigned A", "completed B", "assigned C", "assigned A", "completed A", "assigned C"));
     EXPECT_TRUE(manager().IsTaskCompleted("B"));
     EXPECT_FALSE(manager().IsTaskCompleted("unknown"));
 }
@@ -97,10 +98,9 @@ TEST_F(TaskChain, EndingAwayFromTheZooResetsItsOwnKeysAndLoadsNothing) {
     }
     for (const char* task : {"A", "B", "C"}) manager().CompleteTask(task);
     EXPECT_EQ(manager().currentTask, nullptr);
-    run.load("MainMenu");
     run.wait(6);
 
-    EXPECT_EQ(activeSceneName(), "MainMenu");
+    EXPECT_TRUE(findByName("Place"));
     EXPECT_EQ(run.store.stored, (PreferenceValues{{"Coins", 1},
                                                   {indexKey, 0},
                                                   {"TaskManager_Progress_Task_0", 0},
