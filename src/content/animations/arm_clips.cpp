@@ -15,10 +15,10 @@ struct Hand {
     float thumb = 0;
 };
 
-constexpr Hand relaxed{{-22, -12, -32}, 0.28f, 0.1f};
-constexpr Hand spread{{-40, -5, -10}, 0.02f, -0.15f};
-constexpr Hand grasping{{-15, -8, -70}, 0.45f, 0.1f};
-constexpr Hand fist{{0, 0, -15}, 1, 0.9f};
+constexpr Hand relaxed{{-48, -6, -4}, 0.2f, 0};
+constexpr Hand spread{{-55, -5, 0}, 0.02f, -0.15f};
+constexpr Hand grasping{{-45, -8, -25}, 0.42f, 0.1f};
+constexpr Hand fist{{-28, 0, -10}, 1, 0.9f};
 constexpr Hand cup{{-4, -8, -168}, 0.4f, 0.15f};
 constexpr Hand handleGrip{{0, 0, -90}, 0.8f, 0.75f};
 
@@ -30,8 +30,8 @@ struct Moment {
     Hand hand = relaxed;
 };
 
-constexpr Vec3 raised{-0.015f, 0.035f, 0};
-constexpr Vec3 levelled{-0.05f, 0.025f, -0.02f};
+constexpr Vec3 raised{-0.005f, 0.075f, -0.02f};
+constexpr Vec3 levelled{-0.025f, 0.06f, -0.04f};
 
 template <class Value>
 Clip::Keys keysOf(const std::vector<Moment>& moments, Value value) {
@@ -106,12 +106,18 @@ Clip climbing() {
 
 Clip scoop() {
     return armMoving(Clip::once(0.55f), leftArm,
-                     {{0}, {0.45f, {-0.06f, -0.06f, 0.22f}, {45, 0, 0}, spread}, {0.7f, {-0.04f, -0.16f, 0.1f}, {50, 0, 0}, fist}, {1, {0, -0.12f, 0}, {}, cup}});
+                     {{0},
+                      {0.45f, {-0.06f, -0.06f, 0.22f}, {45, 0, 0}, spread},
+                      {0.7f, {-0.04f, -0.16f, 0.1f}, {50, 0, 0}, fist},
+                      {1, {0, -0.12f, 0}, {}, cup}});
 }
 
 Clip fling() {
     return armMoving(Clip::once(0.45f), leftArm,
-                     {{0, raised, {}, cup}, {0.3f, {-0.1f, 0.2f, 0.22f}, {-10, 0, 0}, spread}, {0.6f, {-0.1f, 0.05f, 0.2f}, {45, 0, 0}, spread}, {1}});
+                     {{0, raised, {}, cup},
+                      {0.3f, {-0.1f, 0.2f, 0.22f}, {-10, 0, 0}, spread},
+                      {0.6f, {-0.1f, 0.05f, 0.2f}, {45, 0, 0}, spread},
+                      {1}});
 }
 
 Clip taunt() {
@@ -165,7 +171,8 @@ Clip swipe() {
 }
 
 Clip recoil() {
-    return armMoving(Clip::once(0.2f), rightArm, {{0, levelled}, {0.25f, levelled + Vec3{0, 0.008f, -0.05f}, {-9, 0, 0}}, {1, levelled}});
+    return armMoving(Clip::once(0.2f), rightArm,
+                     {{0, levelled}, {0.25f, levelled + Vec3{0, 0.008f, -0.05f}, {-9, 0, 0}}, {1, levelled}});
 }
 
 AnimationGraphPtr buildMotionGraph() {
@@ -205,7 +212,8 @@ void addActions(AnimationGraph& graph) {
 void addGrips(AnimationGraph& graph) {
     graph.layer();
     graph.state("Empty").fromAny({whenOff(carrying)}).fade(0.1f);
-    for (const auto& [grip, hand] : {std::pair{cupped, cup}, {wielded, handleGrip}, {aimed, handleGrip}, {clenched, fist}}) {
+    for (const auto& [grip, hand] :
+         {std::pair{cupped, cup}, {wielded, handleGrip}, {aimed, handleGrip}, {clenched, fist}}) {
         graph.state(grip, handHeld(hand)).fromAny({whenOn(grip)}).fade(0.08f);
     }
 }

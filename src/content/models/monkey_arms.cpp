@@ -12,8 +12,8 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec3 restingWrist{0.27f, -0.25f, 0.47f};
-constexpr Vec3 towardElbow{0.3f, -0.46f, -0.84f};
+constexpr Vec3 restingWrist{0.245f, -0.285f, 0.5f};
+constexpr Vec3 towardElbow{0.36f, -0.62f, -0.7f};
 constexpr float knuckleLength = 0.042f;
 constexpr float thumbLength = 0.04f;
 constexpr Color creaseTint = Color::hex(0xF0D5CB);
@@ -33,26 +33,27 @@ constexpr std::array<Finger, fingerCount> fingers{{
 
 /// A lock of fur that lies along -y, lifting toward +z, with a lighter tip.
 Shape lock(float width, float length, float lift) {
-    return cone(width, length, {}, 4)
-        .scaled(1, 1, 0.55f)
-        .gradient(Color::white().darker(0.16f), Color::white())
+    return lathe({{width * 0.5f, -length * 0.3f}, {width, length * 0.35f}, {0, length}}, {}, 4)
+        .scaled(1, 1, 0.5f)
+        .gradient(Color::white().darker(0.14f), Color::white())
         .turned(180 - lift, 0, 0);
 }
 
 /// Stands on the wrist.
 Shape uprightForearm() {
-    constexpr int rows = 6;
-    constexpr int locksAround = 7;
+    constexpr int rows = 4;
+    constexpr int locksAround = 6;
     const auto radiusAt = [](float height) { return lerp(0.04f, 0.066f, height / 0.3f); };
 
-    Shape arm = lathe({{0, -0.02f}, {radiusAt(0), 0}, {radiusAt(0.3f), 0.3f}, {0.075f, 0.75f}}, Color::white().darker(0.14f));
-    arm += lock(0.022f, 0.06f, 20).at(0, 0.035f, 0.034f).ring(9);
+    Shape arm =
+        lathe({{0, -0.02f}, {radiusAt(0), 0}, {radiusAt(0.3f), 0.3f}, {0.075f, 0.75f}}, Color::white().darker(0.14f));
+    arm += lock(0.02f, 0.05f, 18).at(0, 0.035f, 0.036f).ring(9);
     Random chance(7);
     for (int row = 1; row <= rows; ++row) {
-        const float height = 0.035f + 0.045f * static_cast<float>(row);
+        const float height = 0.035f + 0.055f * static_cast<float>(row);
         for (int i = 0; i < locksAround; ++i) {
             const float around = 360.0f * (static_cast<float>(i) + chance.range(0, 0.7f)) / locksAround;
-            arm += lock(0.022f, chance.range(0.055f, 0.08f), chance.range(10, 22))
+            arm += lock(0.024f, chance.range(0.045f, 0.06f), chance.range(8, 18))
                        .at(0, height + chance.range(-0.012f, 0.012f), radiusAt(height) - 0.008f)
                        .turned(0, around, 0);
         }

@@ -43,27 +43,19 @@ Shape cornerPosts() {
     return post.at(width / 2, 0, depth / 2).paired().ring(2);
 }
 
-/// A striped tent top with a pennant.
-Shape roof() {
-    constexpr int panels = 24;
-    const Shape tent = lathe({{1, 0}, {0.6f, 0.9f}, {0.25f, 2}, {0, 3.3f}}, {}, panels).patterned([](Vec3 p) {
-        return std::sin(std::atan2(p.x, p.z) * panels / 2) > 0 ? palette::grape : palette::panel;
-    });
-    const Shape squared = tent.warped([](Vec3 p) {
-        const float reach = std::max(std::abs(p.x), std::abs(p.z));
-        const float stretch = reach > 0 ? glm::length(horizontal(p)) / reach : 0;
-        return Vec3{p.x * stretch * (width / 2 + 0.4f), p.y, p.z * stretch * (depth / 2 + 0.4f)};
-    });
-    const Shape pennant = cylinder(0.04f, 1.2f, palette::panel, 5) + extrude({{0, 0.7f}, {0.9f, 0.95f}, {0, 1.2f}}, 0.03f, palette::coral);
-    const Shape eaves = box({width + 0.9f, 0.22f, depth + 0.9f}, palette::banana);
-    return (eaves + squared.at(0, 0.1f, 0) + pennant.at(0, 3.2f, 0)).at(0, height + 0.1f, 0);
+Shape eaves() {
+    constexpr Vec3 beam{0.9f, 0.22f, 0.9f};
+    const Shape lengthwise = box(beam + worldRight * width, palette::banana).at(0, 0, depth / 2);
+    const Shape crosswise = box(beam + worldForward * depth, palette::banana).at(width / 2, 0, 0);
+    return (lengthwise + crosswise).ring(2).at(0, height + 0.1f, 0);
 }
 
 Shape signboard() {
     const Shape board = roundedBox({6, 1.35f, 0.2f}, 0.09f, palette::coral).at(0, 0, -0.14f) +
                         box({5.5f, 0.95f, 0.04f}, palette::panel).at(0, 0, -0.04f);
     const Shape bulbs = sphere(0.07f, palette::banana, 5).at(-2.7f, 0.575f, -0.02f).row(10, {0.6f, 0, 0});
-    return (board + bulbs + bulbs.at(0, -1.15f, 0) + models::faceMask().scaled(3.4f).at(0, 1.45f, -0.1f)).at(signCentre);
+    return (board + bulbs + bulbs.at(0, -1.15f, 0) + models::faceMask().scaled(3.4f).at(0, 1.45f, -0.1f))
+        .at(signCentre);
 }
 
 Shape awning(float length) {
@@ -87,7 +79,8 @@ Shape window() {
 }
 
 Shape doorFrame() {
-    const Shape jamb = box({0.2f, leafSize.y, wallThickness + 0.14f}, palette::banana).at(leafSize.x + 0.09f, leafSize.y / 2, 0);
+    const Shape jamb =
+        box({0.2f, leafSize.y, wallThickness + 0.14f}, palette::banana).at(leafSize.x + 0.09f, leafSize.y / 2, 0);
     const Shape lintel = roundedBox({2 * leafSize.x + 0.6f, 0.26f, wallThickness + 0.2f}, 0.05f, palette::banana);
     const Shape step = box({2 * leafSize.x + 1.4f, 0.03f, 1.5f}, palette::stone).at(0, 0.015f, 0.75f);
     return (jamb.paired() + lintel.at(0, leafSize.y + 0.12f, 0) + step).at(0, 0, depth / 2);
@@ -107,14 +100,16 @@ Shape checkedFloor() {
 Shape counter(const Block& block, Color color) {
     constexpr float topThickness = 0.08f;
     const Shape top = roundedBox({block.size.x, topThickness, block.size.z}, 0.03f, Color::white());
-    return (box(block.size - Vec3{0.14f, 0.02f, 0.14f}, color) + top.at(0, (block.size.y - topThickness) / 2, 0)).at(block.centre);
+    return (box(block.size - Vec3{0.14f, 0.02f, 0.14f}, color) + top.at(0, (block.size.y - topThickness) / 2, 0))
+        .at(block.centre);
 }
 
 Shape balloons() {
     constexpr std::array colors{palette::coral, palette::banana, palette::blue};
     Shape bunch;
-    for (float turn = 0; const Color color : colors) {
-        const Vec3 knot = euler(0, turn += 120, 0) * Vec3{0, 2.3f + turn / 900, 0.25f};
+    Vec3 knot{0, 2.2f, 0.25f};
+    for (const Color color : colors) {
+        knot = euler(0, 120, 0) * knot + worldUp * 0.15f;
         bunch += rod({}, knot, 0.006f, palette::ink, 3) + ellipsoid({0.22f, 0.27f, 0.22f}, color, 8).at(knot);
     }
     return bunch;
@@ -123,37 +118,62 @@ Shape balloons() {
 }  // namespace
 
 std::vector<Block> solidBlocks() {
-    std::vector<Block> blocks{gunCounter, leftCounter, rightCounter, middleTable, {{0, height + 0.2f, 0}, {width + 0.9f, 0.4f, depth + 0.9f}}};
+    std::vector<Block> blocks{gunCounter,
+                              leftCounter,
+                              rightCounter,
+                              middleTable,
+                              {{0, height + 0.2f, 0}, {width + 0.9f, 0.4f, depth + 0.9f}}};
     blocks.insert(blocks.end(), walls.begin(), walls.end());
     return blocks;
 }
 
 Shape exterior() {
-    Shape building = cornerPosts() + roof() + signboard() + doorFrame() + checkedFloor();
+    Shape building = cornerPosts() + eaves() + signboard() + doorFrame() + checkedFloor();
     for (const Block& block : walls) building += wall(block);
     building += window().at(windowCentre.x, windowCentre.y, depth / 2).paired();
     return building + window().turned(0, 90, 0).at(width / 2, 2.1f, 0).paired();
 }
 
+Shape roof() {
+    constexpr int panels = 24;
+    const Shape tent = lathe({{1, 0}, {0.6f, 0.9f}, {0.25f, 2}, {0, 3.3f}}, {}, panels).patterned([](Vec3 p) {
+        return std::sin(std::atan2(p.x, p.z) * panels / 2) > 0 ? palette::grape : palette::panel;
+    });
+    const Shape squared = tent.warped([](Vec3 p) {
+        const float reach = std::max(std::abs(p.x), std::abs(p.z));
+        const float stretch = reach > 0 ? glm::length(horizontal(p)) / reach : 0;
+        return Vec3{p.x * stretch * (width / 2 + 0.4f), p.y, p.z * stretch * (depth / 2 + 0.4f)};
+    });
+    const Shape pennant = cylinder(0.04f, 1.2f, palette::panel, 5) +
+                          extrude({{0, 0.7f}, {0.9f, 0.95f}, {0, 1.2f}}, 0.03f, palette::coral);
+    return (squared.twoSided().at(0, 0.1f, 0) + pennant.at(0, 3.2f, 0)).at(0, height + 0.1f, 0);
+}
+
 Shape interior() {
     const Shape notice = roundedBox({5, 0.7f, 0.1f}, 0.04f, palette::banana).at(noticeCentre - worldForward * 0.07f);
-    const Shape backdrop = box({gunCounter.size.x, 1, 0.06f}, palette::grape.lighter(0.55f)).at(0, 1.5f, -depth / 2 + 0.18f);
-    const Shape star = extrude(starOutline(5, 0.3f, 0.14f), 0.05f, palette::coral).at(3.1f, noticeCentre.y, -depth / 2 + 0.18f);
-    return counter(gunCounter, palette::grape) + counter(leftCounter, palette::blue) + counter(rightCounter, palette::orange) +
-           counter(middleTable, palette::coral) + notice + backdrop + (star + balloons().at(4.3f, 0, -3.3f)).paired();
+    const Shape backdrop =
+        box({gunCounter.size.x, 1, 0.06f}, palette::grape.lighter(0.55f)).at(0, 1.5f, -depth / 2 + 0.18f);
+    const Shape star =
+        extrude(starOutline(5, 0.3f, 0.14f), 0.05f, palette::coral).at(3.1f, noticeCentre.y, -depth / 2 + 0.18f);
+    return counter(gunCounter, palette::grape) + counter(leftCounter, palette::blue) +
+           counter(rightCounter, palette::orange) + counter(middleTable, palette::coral) + notice + backdrop +
+           (star + balloons().at(4.3f, 0, -3.3f)).paired();
 }
 
 Shape doorLeaf() {
     const Shape porthole = torus(0.3f, 0.05f, palette::banana, 12, 4).scaled(1, 2.2f, 1) +
                            cylinder(0.3f, 0.16f, palette::sky.lighter(0.4f), 12).at(0, -0.08f, 0);
-    const Shape panel = roundedBox({0.85f, 0.75f, leafSize.z + 0.05f}, 0.02f, palette::grape.lighter(0.25f)).at(0, -0.72f, 0);
+    const Shape panel =
+        roundedBox({0.85f, 0.75f, leafSize.z + 0.05f}, 0.02f, palette::grape.lighter(0.25f)).at(0, -0.72f, 0);
     return roundedBox(leafSize, 0.03f, palette::grape) + panel + porthole.turned(90, 0, 0).at(0, 0.62f, 0);
 }
 
 Shape padlock() {
     const Shape shackle = tube(arc(0.15f, -20, 200, 6), {0.04f}, Color::hex(0xD5DCE4), 6, 2).at(0, -0.12f, 0);
     const Shape keyhole = sphere(0.05f, palette::ink, 6) + cone(0.045f, 0.13f, palette::ink, 4).at(0, -0.13f, 0);
-    return shackle + (roundedBox({0.48f, 0.4f, 0.16f}, 0.06f, palette::banana, 2) + keyhole.scaled(1, 1, 0.4f).at(0, 0.04f, 0.08f)).at(0, -0.35f, 0);
+    return shackle + (roundedBox({0.48f, 0.4f, 0.16f}, 0.06f, palette::banana, 2) +
+                      keyhole.scaled(1, 1, 0.4f).at(0, 0.04f, 0.08f))
+                         .at(0, -0.35f, 0);
 }
 
 }  // namespace tocalune::shop_building

@@ -32,6 +32,8 @@ inline constexpr Block middleTable{{0, 0.35f, 0}, {2.4f, 0.7f, 0.9f}};
 std::vector<Block> solidBlocks();
 
 kit::Shape exterior();
+/// The tent top, apart because it lets the sun through.
+kit::Shape roof();
 kit::Shape interior();
 /// Centred on the origin.
 kit::Shape doorLeaf();

@@ -27,7 +27,7 @@ inline constexpr float gateWidth = 4.4f;
 inline constexpr float wallHeight = 3;
 
 // The yard.
-inline constexpr Vec3 playerStart{0, 0, -39};  ///< facing north
+inline constexpr Vec3 playerStart{0, 0, -39};   ///< facing north
 inline constexpr Vec3 elephant{-3.2f, 0, -32};  ///< just before its trunk
 inline constexpr Plot elephantPatch{-9, -35, -1.5f, -26};
 inline constexpr Plot orchard{-17, -44, -10, -26};
@@ -53,11 +53,18 @@ inline constexpr Plot motorPark{5, 22, 44, 44};  ///< the garage and the loop ro
 
 /// The paths, kept free of obstacles but for the fountain.
 inline constexpr std::array<Plot, 4> paths{{
-    {-2, -41, 2, 22},       // the avenue
-    {-42, -22, 42, -18},    // past the pens and the cage
-    {-24, 5, 20, 9},        // from the shop to the lawn
-    {-42, 18, 42, 21.5f},   // along the fairground and the motor park
+    {-2, -41, 2, 22},      // the avenue
+    {-42, -22, 42, -18},   // past the pens and the cage
+    {-24, 5, 20, 9},       // from the shop to the lawn
+    {-42, 18, 42, 21.5f},  // along the fairground and the motor park
 }};
+
+// The barrows, each with free ground around it.
+inline constexpr Vec3 fruitBarrow{-4, 0, -40};
+inline constexpr Vec3 rowdyBarrow{3.8f, 0, -29};
+inline constexpr Vec3 prankBarrow{17, 0, -6.5f};
+inline constexpr Vec3 bombBarrow{31, 0, -6.5f};
+inline constexpr Vec3 drinksBarrow{-15, 0, 3.5f};
 
 // Where the errands' items lie, each with free ground around it.
 inline constexpr Vec3 lostCap{20, 0, -20};

@@ -13,8 +13,8 @@ using namespace layout;
 
 constexpr std::array placesOfOthers{elephantPatch, orchard, playground, pens,       cagePatch,
                                     shop,          kiosks,  picnicLawn, fairground, motorPark};
-constexpr std::array spotsKeptClear{playerStart, mainGate,        lostCap,   lostHeadphones,
-                                    lostGlasses, lostWaterBottle, lostCamera};
+constexpr std::array spotsKeptClear{playerStart, mainGate,    lostCap,     lostHeadphones, lostGlasses, lostWaterBottle,
+                                    lostCamera,  fruitBarrow, rowdyBarrow, prankBarrow,    bombBarrow,  drinksBarrow};
 constexpr Plot everywhere{park.west, yard.south, park.east, park.north};
 
 bool isInZoo(Vec3 point, float margin) {

@@ -1,7 +1,7 @@
 #include "content/scenes/zoo/shop.h"
 
-#include "content/models/shop_building.h"
 #include "content/models/kit.h"
+#include "content/models/shop_building.h"
 #include "content/palette.h"
 #include "content/scenery/plants.h"
 #include "content/scenes/zoo/layout.h"
@@ -10,7 +10,7 @@
 #include "content/templates/items.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/map_view.h"
-#include "engine/graphics/world_label.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
 #include "game/player/player_controller.h"
 #include "game/player/ui_manager.h"
@@ -59,11 +59,12 @@ AnimationGraphPtr doorGraph() {
     static const AnimationGraphPtr shared = [] {
         AnimationGraph graph;
         graph.state("Locked", AnimationClip::loop(2.2f).swing("Padlock", {0, 0, 5}));
-        const AnimationClip opening = AnimationClip::once(1.4f)
-                                          .turn("DoorL", {{0.25f, {}}, {0.8f, {0, 104, 0}}, {1, {0, 96, 0}}})
-                                          .mirror()
-                                          .move("Padlock", {{0, {}}, {0.15f, {0, 0.2f, 0.1f}}, {0.4f, {0, -1.1f, 0.3f}}})
-                                          .scale("Padlock", {{0.3f, Vec3(1)}, {0.5f, {}}});
+        const AnimationClip opening =
+            AnimationClip::once(1.4f)
+                .turn("DoorL", {{0.25f, {}}, {0.8f, {0, 104, 0}}, {1, {0, 96, 0}}})
+                .mirror()
+                .move("Padlock", {{0, {}}, {0.15f, {0, 0.2f, 0.1f}}, {0.4f, {0, -1.1f, 0.3f}}})
+                .scale("Padlock", {{0.3f, Vec3(1)}, {0.5f, {}}});
         graph.state("Open", opening).from({"Locked"}, {whenOn("ShopDoorOpen")});
         return graph.compile();
     }();
@@ -74,7 +75,8 @@ void addDoor(Object& shop, UI_Manager& hub) {
     Object& door = shop.addChild("ShopDoor", {0, 0, depth / 2});
     for (const auto& [name, side] : {std::pair{"DoorL", -1.0f}, {"DoorR", 1.0f}}) {
         Object& hinge = door.addChild(name, {side * leafSize.x, 0, 0});
-        Object& leaf = kit::addPart(hinge, "Leaf", kit::meshOf<doorLeaf>(), {-side * leafSize.x / 2, leafSize.y / 2, 0});
+        Object& leaf =
+            kit::addPart(hinge, "Leaf", kit::meshOf<doorLeaf>(), {-side * leafSize.x / 2, leafSize.y / 2, 0});
         leaf.add<BoxCollider>(leafSize);
     }
     kit::addPart(door, "Padlock", kit::meshOf<padlock>(), {0, 1.4f, 0.16f});
@@ -113,7 +115,12 @@ void addStock(const Zoo& zoo) {
           {boxingGlove(), {-90, 180, 0}},
           {knuckleDuster(), {-90, 0, 0}}});
     fill(rightCounter, 90,
-         {{lighter(), {}, &Bag::lighterItem}, {shocker()}, {cactus(), backwards}, {bomb()}, {dart(), sideOn}, {basketball()}});
+         {{lighter(), {}, &Bag::lighterItem},
+          {shocker()},
+          {cactus(), backwards},
+          {bomb()},
+          {dart(), sideOn},
+          {basketball()}});
     fill(middleTable, 0, {{faceMask()}, {pacifier()}, {helmet()}});
 }
 
@@ -122,6 +129,7 @@ void addStock(const Zoo& zoo) {
 void addShop(Zoo& zoo) {
     Object& shop = zoo.scene.add("Shop", middle).setLocalEuler({0, facing, 0});
     shop.add<MapMarker>("🛍️");
+    kit::show(shop, kit::meshOf<roof>()).shadow = Shadow::None;
     addBuilding(zoo.scenery);
     addGarden(zoo.scenery);
     addDoor(shop, *zoo.hud.hub);

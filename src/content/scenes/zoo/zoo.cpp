@@ -1,17 +1,18 @@
 #include "content/scenes/zoo/zoo.h"
 
 #include "content/scenes/zoo/ad_break.h"
+#include "content/scenes/zoo/barrows.h"
+#include "content/scenes/zoo/crowd.h"
 #include "content/scenes/zoo/elephant_patch.h"
 #include "content/scenes/zoo/errands.h"
 #include "content/scenes/zoo/grounds.h"
 #include "content/scenes/zoo/hands.h"
-#include "content/scenes/zoo/crowd.h"
-#include "content/scenes/zoo/grounds.h"
-#include "content/scenes/zoo/picnic_lawn.h"
 #include "content/scenes/zoo/main_gate.h"
 #include "content/scenes/zoo/nursery.h"
+#include "content/scenes/zoo/picnic_lawn.h"
 #include "content/scenes/zoo/player.h"
 #include "content/scenes/zoo/playground.h"
+#include "content/scenes/zoo/shop.h"
 
 namespace tocalune {
 
@@ -20,6 +21,8 @@ void buildZoo(Scene& scene) {
     addGrounds(zoo);
     addPlayer(zoo);
     addHands(zoo);
+    addShop(zoo);
+    addBarrows(zoo);
     addPlayground(zoo);
     addElephantPatch(zoo);
     addMainGate(zoo);
