@@ -11,6 +11,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
+#include "game/player/props/markers.h"
 #include "game/shared/layers.h"
 #include "game/shared/sound_manager.h"
 
@@ -121,11 +122,13 @@ private:
 }  // namespace
 
 Template smashingBottle() {
-    return fragile("BrokenBottle", {kit::meshOf<models::glassBottle>(), kit::meshOf<models::glassShard>(), palette::banana, sounds::glass});
+    return fragile("BrokenBottle", {kit::meshOf<models::glassBottle>(), kit::meshOf<models::glassShard>(),
+                                    palette::banana, sounds::glass});
 }
 
 Template burstingMelon() {
-    return fragile("BrokenMelon", {kit::meshOf<models::watermelon>(), kit::meshOf<models::melonChunk>(), models::melonFlesh, sounds::splash});
+    return fragile("BrokenMelon", {kit::meshOf<models::watermelon>(), kit::meshOf<models::melonChunk>(),
+                                   models::melonFlesh, sounds::splash});
 }
 
 Template explosion() {
@@ -133,6 +136,7 @@ Template explosion() {
                 object.add<ParticleSystem>(particles::smokeCloud()).playOnEnable = false;
                 object.addChild("Fire").add<ParticleSystem>(particles::fireball()).playOnEnable = false;
                 object.addChild("Stars").add<ParticleSystem>(particles::punchStars()).playOnEnable = false;
+                object.add<BoomParticle>();
                 object.add<Blast>();
             }};
 }

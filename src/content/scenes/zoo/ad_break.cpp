@@ -3,6 +3,7 @@
 #include "content/ads/ad_notices.h"
 #include "content/scenes/zoo/hud.h"
 #include "content/widgets/widgets.h"
+#include "game/player/props/markers.h"
 #include "game/player/ui_manager.h"
 #include "game/services/ad_breaks.h"
 #include "game/services/ad_triggers.h"
@@ -15,7 +16,9 @@ void addCountdown(const Hud& hud) {
     addShape(*hud.adCount, "Pill", stretched(), palette::ink.withAlpha(0.45f));
     loop.time = addLabel(*hud.adCount, "time", stretched({10, 2}), "", 20, Color::white());
     loop.adbreak = addAdBreakWarning(*hud.readouts, "adbreak");
-    loop.breaktime = addTitle(*loop.adbreak, "breaktime", at(anchor::right, {-36, 0}, {48, 56}), "", 42, palette::banana);
+    loop.adbreak->add<SwapAdBreak>();
+    loop.breaktime =
+        addTitle(*loop.adbreak, "breaktime", at(anchor::right, {-36, 0}, {48, 56}), "", 42, palette::banana);
 }
 
 void addPanelAds(const UI_Manager& hub) {

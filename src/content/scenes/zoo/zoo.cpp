@@ -7,11 +7,16 @@
 #include "content/scenes/zoo/errands.h"
 #include "content/scenes/zoo/grounds.h"
 #include "content/scenes/zoo/hands.h"
+#include "content/scenes/zoo/kiosks.h"
 #include "content/scenes/zoo/main_gate.h"
 #include "content/scenes/zoo/nursery.h"
+#include "content/scenes/zoo/orchard.h"
+#include "content/scenes/zoo/pens.h"
 #include "content/scenes/zoo/picnic_lawn.h"
 #include "content/scenes/zoo/player.h"
 #include "content/scenes/zoo/playground.h"
+#include "content/scenes/zoo/pond.h"
+#include "content/scenes/zoo/presents.h"
 #include "content/scenes/zoo/shop.h"
 
 namespace tocalune {
@@ -24,6 +29,11 @@ void buildZoo(Scene& scene) {
     addShop(zoo);
     addBarrows(zoo);
     addPlayground(zoo);
+    addOrchard(zoo);
+    addPens(zoo);
+    addPond(zoo);
+    addKiosks(zoo);
+    addPresents(zoo);
     addElephantPatch(zoo);
     addMainGate(zoo);
     addNursery(zoo);
