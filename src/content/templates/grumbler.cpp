@@ -9,7 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/world_label.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/contact.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
 #include "game/shared/layers.h"
@@ -23,6 +23,10 @@ constexpr float glareRange = 12;  ///< metres
 constexpr float turnRate = 4;     ///< share of the turn made each second
 constexpr float stompSpeed = 1.8f;  ///< metres a second
 constexpr float limpTime = 3;       ///< seconds
+constexpr float punchReach = 2;  ///< metres
+constexpr float punchAngle = 60;  ///< degrees either way
+constexpr float punchDelay = 0.15f;  ///< seconds
+constexpr float stingSpeed = 4;  ///< metres a second
 constexpr float flingSpeed = 5;     ///< metres a second
 
 /// A piece of the ragdoll: a capsule along its joint's y axis.
@@ -101,6 +105,24 @@ void Grumbler::onUpdate() {
     }
 }
 
+/// Picnic food reports its own hits; this is for whatever else the monkey throws and shoots.
+void Grumbler::onContact(const Contact& contact) {
+    const Layer layer = contact.other.object().layer();
+    const bool missile = layer == layers::Item || layer == layers::Projectile;
+    if (missile && glm::length(contact.relativeVelocity) > stingSpeed) takeOffence();
+}
+
+void Grumbler::braceForPunch() {
+    const Vec3 away = horizontal(object().position() - monkey->position());
+    const bool inReach = glm::length(away) < punchReach && angleBetween(away, monkey->forward()) < punchAngle;
+    if (running() && inReach) callAfter(punchDelay, &Grumbler::takeOffence);
+}
+
+void Grumbler::takeOffence() {
+    visitor_->DoAnnoyingAction();
+    onHit();
+}
+
 void Grumbler::onHit() {
     if (fall_.running()) return;
     object().get<AudioSource>()->playOneShot(sounds::scared());
@@ -143,9 +165,8 @@ void Grumbler::turnToward(Vec3 point) {
     object().setRotation(slerp(object().rotation(), facing, turnRate * deltaTime()));
 }
 
-Object& addGrumbler(Object& parent, const PersonLook& look, Vec3 position, float annoyance, Grumbler::Fall fall,
-                    Object& monkey) {
-    Object& person = parent.addChild(look.name, position).setLayer(layers::Enemy);
+Grumbler& buildGrumbler(Object& person, const PersonLook& look, float annoyance, Grumbler::Fall fall) {
+    person.setLayer(layers::Picnicker);
     const float height = heightOf(look);
     person.add<CapsuleCollider>(0.42f, height, worldUp * (height / 2));
     addRagdollBodies(addPersonFigure(person, look));
@@ -164,11 +185,10 @@ Object& addGrumbler(Object& parent, const PersonLook& look, Vec3 position, float
     visitor.annoyanceLevel = annoyance;
 
     auto& grumbler = person.add<Grumbler>();
-    grumbler.monkey = monkey;
     grumbler.stars = visitor_effects::addStars(person);
     grumbler.mood = person.addChild("Mood", worldUp * (height + 0.55f)).add<WorldLabel>(moodEmoji(annoyance), 0.45f);
     grumbler.mood->facesCamera = true;
-    return person;
+    return grumbler;
 }
 
 }  // namespace tocalune

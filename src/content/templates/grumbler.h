@@ -22,6 +22,9 @@ public:
     Ref<WorldLabel> mood;
     Ref<Object> stars;
 
+    /// The monkey has begun a punch, which counts as a hit if it is aimed this way.
+    void braceForPunch();
+
 private:
     struct Limb {
         Ref<Object> joint;
@@ -30,7 +33,9 @@ private:
 
     void onStart() override;
     void onUpdate() override;
+    void onContact(const Contact& contact) override;
 
+    void takeOffence();
     void onHit();
     Routine fallAndGetUp();
     void setLimp(bool limp);
@@ -44,7 +49,6 @@ private:
     RoutineHandle fall_;
 };
 
-Object& addGrumbler(Object& parent, const PersonLook& look, Vec3 position, float annoyance, Grumbler::Fall fall,
-                    Object& monkey);
+Grumbler& buildGrumbler(Object& person, const PersonLook& look, float annoyance, Grumbler::Fall fall);
 
 }  // namespace tocalune

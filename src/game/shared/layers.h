@@ -14,5 +14,6 @@ inline constexpr Layer Vehicle{7};
 inline constexpr Layer Debris{8};   ///< broken pieces and limp limbs, which only the scenery stops
 inline constexpr Layer Barrier{9};  ///< unseen walls that keep everything inside the zoo
 inline constexpr Layer Held{10};    ///< whatever is in the hand, which touches nothing
+inline constexpr Layer Picnicker{11};  ///< who the monkey throws at by itself
 
 }  // namespace tocalune::layers

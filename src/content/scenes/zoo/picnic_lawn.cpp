@@ -11,7 +11,6 @@
 #include "content/templates/grumbler.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
-#include "engine/graphics/camera.h"
 #include "engine/graphics/map_view.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -107,8 +106,10 @@ void addPicnic(Zoo& zoo, const Picnic& picnic) {
     for (const Vec3& place : {Vec3{-1.1f, 0, -1.1f}, Vec3{-0.5f, 0, -0.75f}, Vec3{-1.05f, 0, -0.4f}}) {
         addFood(zoo, picnic.food(), blanket + place * Vec3{1, 1, outward});
     }
-    addGrumbler(*zoo.hud.hub->Npcs, picnic.owner, blanket + Vec3{2, 0, 0}, picnic.annoyance, picnic.fall, *zoo.player)
-        .setLocalEuler({0, -90, 0});
+    Object& person = zoo.hud.hub->Npcs->addChild(picnic.owner.name, blanket + Vec3{2, 0, 0}).setLocalEuler({0, -90, 0});
+    Grumbler& grumbler = buildGrumbler(person, picnic.owner, picnic.annoyance, picnic.fall);
+    grumbler.monkey = zoo.player;
+    zoo.hud.PounchButton->onClick.add(grumbler, &Grumbler::braceForPunch);
 }
 
 void addGarden(Scenery& scenery) {
@@ -139,8 +140,8 @@ void addGarden(Scenery& scenery) {
 MonkeyController& addMonkeyWill(Zoo& zoo) {
     auto& monkey = zoo.player->add<MonkeyController>();
     monkey.itemLayer = {layers::Throwable};
-    monkey.visitorLayer = {layers::Enemy};
-    monkey.holdPoint = zoo.camera->object().addChild("holdPoint", {-0.35f, -0.25f, 0.7f});
+    monkey.visitorLayer = {layers::Picnicker};
+    monkey.holdPoint = zoo.leftPalm->addChild("holdPoint");
     monkey.visitorSenseRadius = 7;
     // Fast and high enough to reach anyone whom it senses.
     monkey.throwForce = 13;
