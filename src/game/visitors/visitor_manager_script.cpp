@@ -94,17 +94,17 @@ Routine VisitorManagerScript::SetupNaughtyVisitor(Ref<VisitorScript> vs) {
     if (!vs || vs->isDead) co_return;
     isCageOccupied = true;
     cageHolder_ = vs;
+    const int turn = ++cageTurn_;
     co_await seconds(random().range(0.5f, 1.5f));
     if (vs && !vs->isDead) {
         const RoutineHandle walk = vs->startRoutine(vs->NaughtyVisitorRoutine());
         co_await walk;
     }
-    releaseCage(vs);
+    if (turn == cageTurn_) releaseCage();
 }
 
-void VisitorManagerScript::releaseCage(const Ref<VisitorScript>& holder) {
-    // News of a death can come after the cage has passed to someone else.
-    if (cageHolder_ && cageHolder_ != holder) return;
+void VisitorManagerScript::releaseCage() {
+    ++cageTurn_;
     isCageOccupied = false;
     cageHolder_ = nullptr;
 }
@@ -165,7 +165,8 @@ void VisitorManagerScript::OnVisitorKilled(const Ref<Object>& visitor) {
     std::erase(activeVisitors, visitor);
     const Ref<VisitorScript> vs = visitor->get<VisitorScript>();
     if (!vs) return;
-    if (vs->isNaughty) releaseCage(vs);
+    // News of a death can come after the cage has passed to someone else.
+    if (vs->isNaughty && (!cageHolder_ || cageHolder_ == vs)) releaseCage();
     ReleaseViewPoint(vs->myViewIndex);
 }
 

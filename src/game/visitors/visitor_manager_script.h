@@ -73,9 +73,10 @@ private:
     void spawn(const Template& prefab, bool isNaughty);
     std::string currentTaskID() const;
     const std::string& taskOf(const Template& prefab);
-    void releaseCage(const Ref<VisitorScript>& holder);
+    void releaseCage();
 
     Ref<VisitorScript> cageHolder_;
+    int cageTurn_ = 0;  ///< rises whenever the cage is taken or given back
     /// Reading a template's tag means building the whole figure, so it is done once for each.
     std::vector<std::pair<Template, std::string>> taskOfPrefab_;
 };

@@ -1,4 +1,4 @@
-#include "crowd_fixture.h"
+#include "support/crowd_fixture.h"
 #include "game/player/damage_receiver.h"
 #include "game/tasks/task_manager.h"
 

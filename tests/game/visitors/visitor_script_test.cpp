@@ -1,4 +1,4 @@
-#include "crowd_fixture.h"
+#include "support/crowd_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/particle_system.h"
 #include "game/player/damage_receiver.h"

@@ -116,7 +116,7 @@ void addSpawner(Zoo& zoo) {
     spawner.cageEntryPoint = point("cageEntryPoint", layout::cage + cageEntry);
     spawner.cageInsidePoint = point("cageInsidePoint", layout::cage + cageInside);
     for (const Vec3& offset : viewPoints) spawner.viewPoints.push_back(point("viewPoint", layout::cage + offset));
-    spawner.babyMonkey = findByName("BabyMonkey");
+    spawner.babyMonkey = zoo.babyMonkey;
     spawner.player = zoo.player;
 
     spawner.normalVisitorPrefabs = visitors::dayTrippers();
