@@ -24,7 +24,8 @@ using State = VisitorScript::State;
 // From the middle of the cage. The view points leave a lane free for the way to its door.
 constexpr Vec3 cageEntry{5, 0, 0};
 constexpr Vec3 cageInside{1.2f, 0, 0};
-constexpr Vec3 viewPoints[]{{5, 0, 1.5f}, {5, 0, -1.5f}, {4.7f, 0, 2.8f}, {4.7f, 0, -2.8f}, {6.3f, 0, 2.2f}, {6.3f, 0, -2.2f}};
+constexpr Vec3 viewPoints[]{{5, 0, 1.5f},     {5, 0, -1.5f},   {4.7f, 0, 2.8f},
+                            {4.7f, 0, -2.8f}, {6.3f, 0, 2.2f}, {6.3f, 0, -2.2f}};
 
 /// Clears away the oldest body when there are too many to draw.
 class BodyLimit : public Behaviour {
@@ -122,7 +123,7 @@ void addSpawner(Zoo& zoo) {
     spawner.normalVisitorPrefabs = visitors::dayTrippers();
     for (const Template& visitor : visitors::taskVisitors()) spawner.normalVisitorPrefabs.push_back(visitor);
     spawner.naughtyVisitorPrefabs = visitors::naughtyOnes();
-    spawner.naughtySpawnChance = 0.3f;
+    spawner.naughtySpawnChance = 0.25f;
     spawner.maxVisitors = 7;
     spawner.spawnDelay = 3;
     spawner.respawnDelay = 1;
