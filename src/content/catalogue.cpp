@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 
+#include "content/scenes/frontend/frontend.h"
 #include "content/scenes/zoo/zoo.h"
 #include "content/templates/items.h"
 #include "game/shared/layers.h"
@@ -22,6 +23,11 @@ LayerTable layerTable() {
 Catalogue gameCatalogue() {
     Catalogue catalogue;
     catalogue.scenes = {
+        {"Consent", buildConsent},
+        {"Intro", buildIntro},
+        {"MainMenu", buildMainMenu},
+        {"Character Selection", buildCharacterSelection},
+        {"Cutscene", buildCutscene},
         {"Tocalune", buildZoo, "Gameplay"},
     };
     catalogue.resources = {

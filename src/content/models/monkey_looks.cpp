@@ -2,6 +2,8 @@
 
 #include "content/models/kit.h"
 #include "content/palette.h"
+#include "engine/services/preferences.h"
+#include "game/frontend/selection_manager.h"
 
 namespace tocalune {
 namespace {
@@ -99,5 +101,10 @@ const std::array<MonkeyLook, 4> monkeyDolls{{
 }};
 
 const MonkeyLook babyMonkeyLook{"Baby", caramel, Color::hex(0xFFDDBB), palette::sky, caramelTuft, nappyAndBib};
+
+const MonkeyLook& pickedDoll() {
+    const int index = preferences().getInt(SelectionManager::pickedKey);
+    return index >= 0 && index < std::ssize(monkeyDolls) ? monkeyDolls[index] : monkeyDolls.front();
+}
 
 }  // namespace tocalune

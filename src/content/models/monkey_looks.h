@@ -20,4 +20,7 @@ struct MonkeyLook {
 extern const std::array<MonkeyLook, 4> monkeyDolls;
 extern const MonkeyLook babyMonkeyLook;
 
+/// The doll that the player took into the zoo last.
+const MonkeyLook& pickedDoll();
+
 }  // namespace tocalune

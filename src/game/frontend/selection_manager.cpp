@@ -72,7 +72,7 @@ void SelectionManager::WatchUnlock() {
 void SelectionManager::DollSelect() {
     loadinggame->setActive(true);
     PlayerModal->setActive(false);
-    preferences().setInt("DollSelect", dollno);
+    preferences().setInt(pickedKey, dollno);
     playButtonClick();
     startRoutine(CountDown());
 }

@@ -13,6 +13,7 @@ class PlayerWallet;
 class SelectionManager : public LoadingScreenOwner {
 public:
     static inline Ref<SelectionManager> instance;
+    static constexpr const char* pickedKey = "DollSelect";  ///< the preference with the doll picked last
 
     Ref<Object> PlayerBuy;
     std::vector<Ref<Object>> DollModels;  ///< entries may be empty
