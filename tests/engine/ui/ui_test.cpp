@@ -1,5 +1,6 @@
 #include "engine/ui/ui.h"
 
+#include "engine/core/game_time.h"
 #include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
