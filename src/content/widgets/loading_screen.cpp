@@ -8,11 +8,29 @@
 namespace tocalune {
 namespace {
 
-void addLogoLetter(Object& logo, char letter, Vec2 offset, Color color, float phase) {
-    Text& text = addTitle(logo, "Letter", centred({170, 170}, offset), std::string(1, letter), 124, color);
-    text.outlineWidth = 9;
-    text.object().setLocalEuler({0, 0, offset.x * -0.03f});
-    text.object().add<Sway>(Sway::Reach{.shift = {0, 4}, .turn = 2, .period = 2.2f, .phase = phase});
+struct Letter {
+    char sign;
+    float x;
+    Color color;
+};
+
+constexpr Letter logoLetters[] = {
+    {'T', -264, palette::banana}, {'o', -196, palette::orange}, {'c', -120, palette::coral}, {'a', -42, palette::pink},
+    {'l', 20, palette::banana},   {'u', 82, palette::grass},    {'n', 164, palette::teal},   {'e', 246, palette::orange},
+};
+
+/// One coat of the name, its letters fattened by `swelling`, in one colour or else in their own.
+void addLogoCoat(Object& logo, float swelling, std::optional<Color> coat) {
+    constexpr float arch = 0.0004f;  // drop per square unit from the middle
+    constexpr float lean = -0.03f;   // degrees per unit
+    for (const Letter& letter : logoLetters) {
+        const Vec2 place(letter.x, 56 - arch * letter.x * letter.x);
+        Text& text = addLabel(logo, "Letter", centred({170, 170}, place), {letter.sign}, 118, coat.value_or(letter.color));
+        text.outlineWidth = swelling;
+        text.outlineColor = text.color;
+        text.object().setLocalEuler({0, 0, letter.x * lean});
+        text.object().add<Sway>(Sway::Reach{.shift = {0, 4}, .turn = 2, .period = 2.2f, .phase = letter.x / 600});
+    }
 }
 
 void addHills(Object& screen) {
@@ -32,7 +50,7 @@ void addCloud(Object& screen, Vec2 anchorPoint, Vec2 offset, float phase) {
 }
 
 void addParade(Object& screen) {
-    const char* animals[] = {"🐘", "🦒", "🐒", "🦓", "🦩"};
+    const char* animals[] = {"🐘", "🦒", "🐒", "🐅", "🦩"};
     Vec2 place{-300, 290};
     float phase = 0;
     for (const char* animal : animals) {
@@ -44,22 +62,22 @@ void addParade(Object& screen) {
     }
 }
 
+Object& addWaitingScreen(Object& parent, std::string name) {
+    Object& root = addCountryside(parent, std::move(name)).setActive(false);
+    addLogo(root, anchor::centre, {0, 170});
+    addParade(root);
+    return root;
+}
+
 }  // namespace
 
 Object& addLogo(Object& parent, Vec2 anchorPoint, Vec2 offset) {
-    struct Letter {
-        char sign;
-        float x;
-        Color color;
-    };
-    constexpr Letter letters[] = {
-        {'T', -262, palette::banana}, {'o', -192, palette::orange}, {'c', -118, palette::coral}, {'a', -42, palette::pink},
-        {'l', 20, palette::banana},   {'u', 80, palette::grass},    {'n', 160, palette::teal},   {'e', 240, palette::orange},
-    };
-    constexpr float arch = 0.0004f;  ///< drop per square unit from the middle
-
     Object& logo = addRect(parent, "Logo", at(anchorPoint, offset, {620, 230}));
-    Image& plank = addShape(logo, "Plank", centred({340, 92}, {0, -58}), palette::wood.lighter(0.15f), 26);
+    addLogoCoat(logo, 20, Color::white());
+    addLogoCoat(logo, 14, palette::ink);
+    addLogoCoat(logo, 5, std::nullopt);
+
+    Image& plank = addShape(logo, "Plank", centred({340, 92}, {0, -66}), palette::wood.lighter(0.15f), 26);
     plank.bottomColor = palette::wood.darker(0.1f);
     plank.outlineWidth = 6;
     plank.outlineColor = palette::ink;
@@ -67,10 +85,6 @@ Object& addLogo(Object& parent, Vec2 anchorPoint, Vec2 offset) {
     addTitle(plank.object(), "Zoo", centred({200, 92}), "ZOO", 72, palette::panel);
     addIcon(plank.object(), "Monkey", at(anchor::left, {8, 0}, {104, 104}), "🐵").object().setLocalEuler({0, 0, 12});
     addIcon(plank.object(), "Banana", at(anchor::right, {-6, 0}, {96, 96}), "🍌");
-
-    for (const Letter& letter : letters) {
-        addLogoLetter(logo, letter.sign, {letter.x, 56 - arch * letter.x * letter.x}, letter.color, letter.x / 600);
-    }
     return logo;
 }
 
@@ -89,9 +103,7 @@ Object& addCountryside(Object& parent, std::string name) {
 }
 
 LoadingScreen addLoadingScreen(Object& parent, std::string name) {
-    Object& root = addCountryside(parent, std::move(name)).setActive(false);
-    addLogo(root, anchor::centre, {0, 180});
-    addParade(root);
+    Object& root = addWaitingScreen(parent, std::move(name));
     return {
         .root = root,
         .fillBar = addBar(root, "fillBar", at(anchor::bottom, {0, 165}, {620, 40}), palette::banana),
@@ -101,9 +113,7 @@ LoadingScreen addLoadingScreen(Object& parent, std::string name) {
 }
 
 Object& addPlainLoadingScreen(Object& parent, std::string name) {
-    Object& root = addCountryside(parent, std::move(name)).setActive(false);
-    addLogo(root, anchor::centre, {0, 180});
-    addParade(root);
+    Object& root = addWaitingScreen(parent, std::move(name));
     addTitle(root, "Caption", at(anchor::bottom, {0, 150}, {620, 60}), "Loading...", 44);
     return root;
 }

@@ -38,7 +38,7 @@ Text& addHeading(Object& panel, std::string text, Color color) {
 }
 
 Dialog addDialog(Object& parent, std::string name, Vec2 size, std::string heading, Color color) {
-    Image& dimmer = addShape(parent, std::move(name), stretched(), palette::ink.withAlpha(0.6f), 0);
+    Image& dimmer = addShape(parent, std::move(name), stretched(), veilColor, 0);
     dimmer.blocksTouches = true;
     Object& root = dimmer.object().setActive(false);
 

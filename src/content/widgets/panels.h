@@ -21,6 +21,9 @@ inline constexpr int notices = 40;
 inline constexpr int fullScreenAds = 50;
 }  // namespace canvasOrder
 
+/// Dims whatever lies behind a dialog.
+inline constexpr Color veilColor = Color::hex(0x0B3558, 0.62f);
+
 Object& addCanvas(Scene& scene, std::string name, int sortOrder = canvasOrder::scene);
 
 /// A cream card with a drop shadow. Touches pass through it unless it is told to block them.

@@ -17,7 +17,7 @@ namespace {
 using namespace kit;
 
 constexpr Vec3 eyePosition{0, 1.15f, -3.7f};
-constexpr float eyePitch = 2.5f;
+constexpr float eyePitch = 4;
 constexpr float fieldOfView = 38;  ///< degrees over the canvas's reference height
 constexpr Vec3 stagePosition{-0.98f, 0, 0};
 constexpr float stageRadius = 0.62f;
@@ -57,7 +57,7 @@ void addPath(Scenery& scenery) {
     scenery.add(disc(1.25f, palette::path, 32).at(stagePosition + worldUp * 0.02f));
     for (int step = 0; step < 9; ++step) {
         const auto along = static_cast<float>(step);
-        scenery.add(disc(0.42f, palette::path, 14).at(0.5f + 1.5f * std::sin(along * 0.35f), 0.02f, 1 + along * 0.95f));
+        scenery.add(disc(0.42f, palette::path, 14).at(1.3f - 1.6f * std::pow(1 - along / 8, 2.0f), 0.02f, 1.6f + along * 0.9f));
     }
 }
 

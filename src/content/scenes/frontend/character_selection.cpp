@@ -1,4 +1,5 @@
 #include "content/animations/monkey_clips.h"
+#include "content/models/close_up.h"
 #include "content/models/monkey_figure.h"
 #include "content/scenes/frontend/backdrop.h"
 #include "content/scenes/frontend/frontend.h"
@@ -70,7 +71,7 @@ const DollArt& artOf(int index) {
 Object& addDollModel(Object& stage, int index) {
     Object& doll = stage.addChild("DollModel").setLocalScale(1.15f);
     doll.add<Turntable>();
-    addMonkeyFigure(doll, monkeyDolls.at(index)).add<Animator>(artOf(index).graph);
+    refineForCloseUp(addMonkeyFigure(doll, monkeyDolls.at(index))).add<Animator>(artOf(index).graph);
     return doll;
 }
 
@@ -135,7 +136,7 @@ void addArrows(Object& screen, SelectionManager& selection) {
 }
 
 Object& addLowCashNotice(Object& screen) {
-    Object& notice = addPanel(screen, "LowCashText", centred({400, 68}, {stageX, 280}), palette::coral).object();
+    Object& notice = addPanel(screen, "LowCashText", centred({400, 68}, {stageX + 20, -230}), palette::coral).object();
     notice.add<PopIn>();
     addLabel(notice, "Words", stretched({16, 6}), "Not enough coins!", 34, Color::white());
     return notice.setActive(false);

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "content/animations/monkey_clips.h"
+#include "content/models/close_up.h"
 #include "content/models/monkey_figure.h"
 #include "content/scenes/frontend/frontend.h"
 #include "content/scenes/frontend/frontend_parts.h"
@@ -85,7 +86,7 @@ void addZooWithoutPlayer(Scene& scene) {
         Object& root = *rootObjects()[i];
         for (const Ref<Canvas>& canvas : root.getAllInChildren<Canvas>(Among::All)) canvas->setEnabled(false);
         if (const Ref<TessarkCharacterAIO> body = root.get<TessarkCharacterAIO>()) {
-            body->setEnabled(false);
+            body->enableMovementControl = false;
             body->playerCamera->object().setActive(false);
         }
     }
@@ -106,7 +107,7 @@ void buildCutscene(Scene& scene) {
     addKeptManagers(scene);
     addZooWithoutPlayer(scene);
     static const AnimationGraphPtr waving = monkey_clips::livelyGraph(monkey_clips::wave());
-    addMonkeyFigure(scene.add("Hero", hero), pickedDoll()).add<Animator>(waving);
+    refineForCloseUp(addMonkeyFigure(scene.add("Hero", hero), pickedDoll())).add<Animator>(waving);
 
     Object& canvas = addCanvas(scene, "CutsceneCanvas");
     auto& manager = canvas.add<CutSceneManager>();

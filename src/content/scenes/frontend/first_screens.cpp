@@ -1,4 +1,5 @@
 #include "content/animations/monkey_clips.h"
+#include "content/models/close_up.h"
 #include "content/models/monkey_figure.h"
 #include "content/scenes/frontend/backdrop.h"
 #include "content/scenes/frontend/frontend.h"
@@ -27,9 +28,9 @@ Button& addOkButton(Object& card, std::string name, std::string label) {
 
 Object& addConsentPanel(Object& canvas, AdsConsentFirstController& controller) {
     Object& screen = addCountryside(canvas, "consentadPanel").setActive(false);
-    addLogo(screen, anchor::centre, {0, 220});
+    addLogo(screen, anchor::centre, {0, 205});
 
-    Object& card = addPanel(screen, "Card", centred({680, 330}, {0, -90})).object();
+    Object& card = addPanel(screen, "Card", centred({680, 330}, {0, -110})).object();
     card.add<PopIn>();
     addLabel(card, "Welcome", at(anchor::top, {0, -52}, {600, 56}), "Welcome to the zoo!", 42, palette::coral);
     addLabel(card, "Notice", at(anchor::top, {0, -142}, {600, 116}),
@@ -70,7 +71,7 @@ Object& addStoryPanel(Object& canvas, IntroScript& intro) {
 
 void addTypedIntro(Scene& scene, Object& canvas) {
     static const AnimationGraphPtr waving = monkey_clips::livelyGraph(monkey_clips::wave());
-    addMonkeyFigure(addBackdrop(scene)).setLocalScale(1.2f).add<Animator>(waving);
+    refineForCloseUp(addMonkeyFigure(addBackdrop(scene))).setLocalScale(1.2f).add<Animator>(waving);
 
     auto& intro = canvas.add<IntroScript>();
     intro.IntroPanal = addStoryPanel(canvas, intro);

@@ -1,10 +1,12 @@
 #include "content/animations/monkey_clips.h"
+#include "content/models/close_up.h"
 #include "content/models/monkey_figure.h"
 #include "content/scenes/frontend/backdrop.h"
 #include "content/scenes/frontend/frontend.h"
 #include "content/scenes/frontend/frontend_parts.h"
 #include "content/scenes/frontend/links.h"
 #include "content/scenes/frontend/menu_panels.h"
+#include "content/scenes/frontend/rewards/reward_windows.h"
 #include "content/scenes/kept_managers.h"
 #include "content/widgets/motion.h"
 #include "content/widgets/widgets.h"
@@ -20,7 +22,7 @@ namespace tocalune {
 namespace {
 
 constexpr Vec2 sideButtonSize{112, 112};
-constexpr float middleOfControls = 150;  ///< right of the screen's middle, clear of the monkey
+constexpr float middleOfControls = 170;  ///< right of the screen's middle, clear of the monkey
 
 /// Has the monkey on its object go through its tricks for ever.
 class ShowOff : public Behaviour {
@@ -53,19 +55,15 @@ private:
     }
 };
 
-Object& addSideColumn(Object& root, std::string name, Vec2 side) {
-    const float inward = side == anchor::left ? 1 : -1;
-    Object& column = addRect(root, std::move(name), at(side, {82 * inward, 0}, {sideButtonSize.x, 440}));
-    column.add<ColumnLayout>().spacing.y = 26;
-    return column;
-}
-
 Button& addSideButton(Object& column, std::string name, Sprite icon, std::string label, Color color) {
     return addButton(column, std::move(name), centred(sideButtonSize),
                      {.icon = std::move(icon), .label = std::move(label), .color = color, .cornerRadius = 28});
 }
 
-void addCoinOffers(Object& column, MainMenuHandler& menu) {
+void addCoinOffers(Object& root, MainMenuHandler& menu) {
+    Object& column = addRect(root, "CoinOffers", at(anchor::right, {-82, -20}, sideButtonSize));
+    column.add<ColumnLayout>().spacing.y = 26;
+
     Button& free = addSideButton(column, "freecoinEvent", coinSprite(), "+100", palette::blue);
     free.onClick.add(menu, requestReward, RewardCode::FreeCoins);
     addAdBadge(free.object());
@@ -74,14 +72,14 @@ void addCoinOffers(Object& column, MainMenuHandler& menu) {
     twice.onClick.add(menu, requestReward, RewardCode::ClaimDouble);
     addAdBadge(twice.object());
 
-    Button& claim = addSideButton(column, "ClaimButton", Sprite::emoji("🐷"), "Free 100", palette::orange);
+    Button& claim = addSideButton(column, "ClaimButton", Sprite::emoji("🐷"), "Free 100", palette::coral);
     claim.onClick.add(menu, &MainMenuHandler::ClaimButton);
     claim.onClick.add(claim, [&claim] { claim.interactable = false; });
 }
 
 void addPlayButton(Object& root, MainMenuHandler& menu) {
     Button& play = addButton(root, "PlayBtnFun", centred({360, 120}, {middleOfControls, -90}),
-                             {.icon = Symbol::Play, .label = "PLAY", .key = Key::Enter});
+                             {.icon = Symbol::Play, .label = "PLAY", .color = palette::orange, .key = Key::Enter});
     labelOf(play).fontSize = 62;
     play.object().add<Sway>(Sway::Reach{.swell = 0.025f});
     play.onClick.add(menu, &MainMenuHandler::PlayBtnFun);
@@ -122,8 +120,7 @@ Object& addRootPanel(Object& canvas, MainMenuHandler& menu) {
     addPlayButton(root, menu);
     addFeedingClock(root);
     addCornerButtons(root, menu);
-    addSideColumn(root, "RewardButtons", anchor::left);
-    addCoinOffers(addSideColumn(root, "CoinOffers", anchor::right), menu);
+    addCoinOffers(root, menu);
     addLinks(root, menu);
     return root;
 }
@@ -157,7 +154,7 @@ Object& addLoadingPanel(Object& canvas, MainMenuHandler& menu, Object& stage) {
 void buildMainMenu(Scene& scene) {
     addKeptManagers(scene);
     Object& stage = addBackdrop(scene);
-    Object& monkey = addMonkeyFigure(stage, pickedDoll()).setLocalScale(1.15f);
+    Object& monkey = refineForCloseUp(addMonkeyFigure(stage, pickedDoll())).setLocalScale(1.1f);
     monkey.add<Animator>(monkey_clips::graph());
     monkey.add<ShowOff>();
 
@@ -168,6 +165,7 @@ void buildMainMenu(Scene& scene) {
     addSettingsPanel(canvas, menu);
     menu.ExitPanal = addExitPanel(canvas, menu);
     menu.LoadingPanal = addLoadingPanel(canvas, menu, stage);
+    addRewardWindows(scene, *menu.MainMenuPanal);
 }
 
 }  // namespace tocalune

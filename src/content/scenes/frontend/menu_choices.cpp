@@ -27,7 +27,7 @@ public:
 
     ChoicePanel add(std::string name, std::string title, const Choices& options,
                     Step back = &MainMenuHandler::BacktoMainMneu) {
-        Image& veil = addShape(canvas_, std::move(name), stretched(), palette::ink.withAlpha(0.5f), 0);
+        Image& veil = addShape(canvas_, std::move(name), stretched(), veilColor, 0);
         veil.blocksTouches = true;
         ChoicePanel panel{veil.object().setActive(false)};
         addTitle(panel.root, "Title", centred({760, 80}, {0, 268}), std::move(title), 58, palette::banana);
