@@ -58,6 +58,10 @@ Shape chestLid() {
 
 }  // namespace
 
+Shape oneCoin() {
+    return standingCoin();
+}
+
 Shape fewCoins() {
     return stack(3).at(0.15f, 0, -0.12f) + standingCoin().at(-0.1f, 0, 0.12f);
 }

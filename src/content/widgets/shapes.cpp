@@ -1,5 +1,6 @@
 #include "content/widgets/shapes.h"
 
+#include "content/models/treasure.h"
 #include "engine/core/object.h"
 
 namespace tocalune {
@@ -74,7 +75,8 @@ Object& addSymbol(Object& parent, Symbol symbol, const Placement& placement, Col
 }
 
 Sprite coinSprite() {
-    return Sprite::emoji("🪙");
+    static const Sprite coin = Sprite::portrait(treasure::oneCoin().build(), {0, 165, 0});
+    return coin;
 }
 
 }  // namespace tocalune

@@ -25,16 +25,17 @@ struct Shot {
     const char* caption;
 };
 
-constexpr Vec3 hero = layout::playerStart + Vec3(0, 0, 3);
+constexpr Vec3 hero = layout::playerStart;
 
+// The way keeps above the treetops, or else to the avenue.
 constexpr std::array<Shot, 7> shots{{
-    {{40, 20, -14}, {5, 0, 8}, "Welcome to Tocalune Zoo!"},
-    {{18, 9, 13}, layout::fairground.centre(), "It has rides to ride and cars to drive..."},
-    {{-8, 7, 6}, layout::pens.centre() + Vec3(3, 1, 0), "...neighbours with very long necks..."},
-    {{14, 3.6f, -5}, layout::cage + Vec3(0, 1, 0), "...and a baby monkey who is always hungry."},
-    {{7, 8, -22}, layout::elephant + Vec3(0, 2, 0), "The elephant has lost all his things."},
-    {{3.5f, 2.6f, -29}, layout::elephant + Vec3(0, 1.6f, -1), "Who on earth could help him?"},
-    {hero + Vec3(0.7f, 1.1f, 2.4f), hero + Vec3(0, 0.65f, 0), "You, of course! 🍌"},
+    {{30, 20, -14}, layout::fountain, "Welcome to Tocalune Zoo!"},
+    {{-2, 11, 14}, layout::fairground.centre() + Vec3(0, 2, 0), "It has rides to ride and cars to drive..."},
+    {{-14, 11, 1}, layout::pens.centre() + Vec3(1, 0, 0), "...neighbours with very long necks..."},
+    {{1, 6.5f, -11}, layout::cage, "...and a baby monkey who is always hungry."},
+    {{0.5f, 9, -23}, layout::elephant, "The elephant has lost all his things."},
+    {{2, 2.2f, -33.5f}, layout::elephant + Vec3(0, 1.7f, 0), "Who on earth could help him?"},
+    {hero + Vec3(0.7f, 1.1f, 2.4f), hero + Vec3(0, 0.5f, 0), "You, of course! 🍌"},
 }};
 
 constexpr float legTime = 3.2f;   ///< seconds from one shot to the next
@@ -117,7 +118,7 @@ void buildCutscene(Scene& scene) {
     flight.manager = manager;
     flight.caption = addLetterbox(canvas);
 
-    addButton(canvas, "SkipButton", at(anchor::topRight, {-118, -72}, {190, 72}),
+    addButton(canvas, "SkipButton", at(anchor::topRight, {-118, -128}, {190, 72}),
               {.icon = Symbol::Right, .label = "Skip", .color = palette::orange, .key = Key::Enter})
         .onClick.add(manager, &CutSceneManager::SkipButton);
     manager.LoadingPanal = addCountdownScreen(canvas, "LoadingPanal", manager);
