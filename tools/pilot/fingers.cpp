@@ -55,13 +55,16 @@ Object& Fingers::awaitControl(const std::string& name) {
     // One that is still sliding or popping in would be gone from under the finger when it lifts.
     Ref<Object> control;
     Vec2 lastCentre{-1};
+    int stillFrames = 0;
     const auto restsWithinReach = [&] {
         control = lookUp(name);
         if (!control || !control->active() || !ui().reachable(*control)) return false;
         const Vec2 centre = ui().screenCentre(*control);
-        return glm::distance(std::exchange(lastCentre, centre), centre) < 2;
+        stillFrames = glm::distance(std::exchange(lastCentre, centre), centre) < 2 ? stillFrames + 1 : 0;
+        return stillFrames >= 2;  // it also stands still for one frame at the top of a bounce
     };
-    const bool found = name == closeAdButton ? stage_.waitUntil(restsWithinReach, longestAd) : awaitPastAds(restsWithinReach);
+    const bool found =
+        name == closeAdButton ? stage_.waitUntil(restsWithinReach, longestAd) : awaitPastAds(restsWithinReach);
     if (!found) throw Failure(name + " within reach", whyUnreachable(name));
     return *control;
 }

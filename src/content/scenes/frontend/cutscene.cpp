@@ -31,14 +31,14 @@ constexpr Vec3 hero = layout::playerStart;
 constexpr std::array<Shot, 7> shots{{
     {{30, 20, -14}, layout::fountain, "Welcome to Tocalune Zoo!"},
     {{-2, 11, 14}, layout::fairground.centre() + Vec3(0, 2, 0), "It has rides to ride and cars to drive..."},
-    {{-14, 11, 1}, layout::pens.centre() + Vec3(1, 0, 0), "...neighbours with very long necks..."},
-    {{1, 6.5f, -11}, layout::cage, "...and a baby monkey who is always hungry."},
+    {{-10, 12, -1}, layout::pens.centre() + Vec3(1, 0, 0), "...neighbours with very long necks..."},
+    {{2, 3, -11.5f}, layout::cage + Vec3(0, 1, 0), "...and a baby monkey who is always hungry."},
     {{0.5f, 9, -23}, layout::elephant, "The elephant has lost all his things."},
     {{2, 2.2f, -33.5f}, layout::elephant + Vec3(0, 1.7f, 0), "Who on earth could help him?"},
     {hero + Vec3(0.7f, 1.1f, 2.4f), hero + Vec3(0, 0.5f, 0), "You, of course! 🍌"},
 }};
 
-constexpr float legTime = 3.2f;   ///< seconds from one shot to the next
+constexpr float legTime = 3.2f;    ///< seconds from one shot to the next
 constexpr float finalHold = 2.2f;  ///< seconds
 constexpr int lastShot = shots.size() - 1;
 
@@ -51,7 +51,8 @@ Vec3 along(Vec3 Shot::*point, float progress) {
     };
     const float t = progress - static_cast<float>(leg);
     const float rest = 1 - t;
-    return glm::mix(of(leg), of(leg + 1), smoothStep(0, 1, t)) + (heading(leg) * rest - heading(leg + 1) * t) * t * rest;
+    return glm::mix(of(leg), of(leg + 1), smoothStep(0, 1, t)) +
+           (heading(leg) * rest - heading(leg + 1) * t) * t * rest;
 }
 
 /// Flies its camera through the shots, then ends the cut-scene as the skip button does.
