@@ -67,7 +67,7 @@ void letter(Scenery& scenery, const std::string& text, Vec3 centre, float yaw, V
 }  // namespace
 
 const Prop& props::bench() {
-    static const Prop prop{benchModel(), distantBench(), {1.7f, 1.05f, 0.5f}};
+    static const Prop prop{benchModel(), distantBench(), {1.7f, 0.46f, 0.5f}};
     return prop;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/environment.h"
 #include "engine/graphics/mesh_renderer.h"
 
 namespace tocalune {
@@ -82,7 +83,7 @@ Shape distantTree(Random& random) {
     constexpr std::array greens{palette::leaves, Color::hex(0x2E8B57), Color::hex(0x58B548)};
     const Color green = random.pick(greens);
     const Shape crown = random.chance(0.35f) ? lathe({{1.7f, 0}, {0, 6}}, {}, 5)
-                                             : lathe({{1.3f, 0}, {2.2f, 1.7f}, {1.6f, 3.4f}, {0, 4.1f}}, {}, 6);
+                                             : lathe({{1.9f, 0}, {2.3f, 1.6f}, {1.6f, 3.4f}, {0, 4.1f}}, {}, 6);
     return crown.gradient(green.darker(0.12f), green.lighter(0.12f)).at(0, -0.4f, 0);
 }
 
@@ -119,6 +120,18 @@ class CloudDrift : public Behaviour {
     }
 };
 
+Shape sun() {
+    static constexpr Color light = Color::hex(0xFFFBD8);
+    const auto glow = [](Vec3 point) { return light.withAlpha(std::pow(glm::length(point), -3.0f)); };
+    return disc(1, light, 24) + lathe({{4.5f, 0}, {2.5f, 0}, {1.5f, 0}, {1, 0}}, {}, 24).painted(glow);
+}
+
+void addSun(Object& horizon) {
+    const Vec3 toward = normalized(Daylight{}.towardSun);
+    Object& disc = horizon.addChild("Sun", toward * 320.0f).setLocalRotation(fromToRotation(worldUp, -toward));
+    disc.setLocalScale(15).add<MeshRenderer>(meshOf<sun>(), makeMaterial({.unlit = true, .translucent = true}));
+}
+
 void addClouds(Object& horizon) {
     constexpr int count = 13;
     constexpr float distance = 300;
@@ -144,6 +157,7 @@ void addHorizon(Scene& scene, float radius, Vec3 centre) {
     for (int i = 0; i < sectors; ++i) {
         horizon.addChild("Hills").add<MeshRenderer>(sector(radius, sectorAngle * i, random).build(), nullptr, Shadow::None);
     }
+    addSun(horizon);
     addClouds(horizon);
 }
 

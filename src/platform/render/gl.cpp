@@ -25,6 +25,11 @@ void attachShader(GLuint program, GLenum stage, const std::string& body) {
 
 }  // namespace
 
+bool drawsInSoftware() {
+    const std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
 Texture makeTexture(glm::ivec2 size, const void* pixels, Filter filter) {
     Texture texture;
     glBindTexture(GL_TEXTURE_2D, texture);

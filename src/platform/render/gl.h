@@ -38,6 +38,9 @@ using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
 using Texture = Name<glGenTextures, glDeleteTextures>;
 using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
 
+/// Whether the processor stands in for a graphics card.
+bool drawsInSoftware();
+
 enum class Filter { Linear, Mipmaps };
 
 /// A bound RGBA texture, clamped at its edges. `pixels` may be null.

@@ -58,7 +58,7 @@ void MapPainter::drawChart(const FixedParts& parts, const Daylight& light, const
     const gl::Framebuffer result = drawOn(*chart_, chartSize);
     const Vec3 eye = charted_.centre() + worldUp * 200.0f;
     const Vec2 reach = Vec2(charted_.size().x, charted_.size().z) / 2.0f;
-    const SmoothTarget target(chartSize, GL_RGBA8);
+    const FilteredTarget target(chartSize);
     target.begin(uncharted);
     surfaces.draw(parts.items, {fromAbove(eye, 0), flatProjection(reach), chartSize, withoutHaze(light)}, shadows);
     target.copyTo(result);

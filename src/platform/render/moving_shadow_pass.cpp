@@ -14,7 +14,7 @@ const char* const vertexShader = R"(
     uniform vec3 eye, towardSun;
     uniform vec4 ground;  // a plane
     uniform float range;
-    out vec4 shadow;
+    out vec3 shadow;
     out float strength;
     void main() {
         vec3 world = (pose * vec4(position, 1.0)).xyz;
@@ -27,7 +27,7 @@ const char* const vertexShader = R"(
 )";
 
 const char* const fragmentShader = R"(
-    in vec4 shadow;
+    in vec3 shadow;
     in float strength;
     uniform vec3 sunShare;
     out vec4 taken;

@@ -62,7 +62,7 @@ void paintPortrait(const Texture& picture, GLuint onto, const Gatherer& gatherer
     const View view = viewOf(*picture.portrait, size);
     const ShadowMap noShadows;
     const gl::Framebuffer result = drawOn(onto, size);
-    const SmoothTarget target(size, GL_RGBA8);
+    const SampledTarget target(size, GL_RGBA8);
     target.begin(Color::clear());
     surfaces.draw(solid, view, noShadows);
     {

@@ -4,9 +4,28 @@ namespace tocalune {
 
 namespace {
 
-constexpr int samples = 4;
+constexpr int samplesPerPixel = 4;
 
-void attach(const gl::Renderbuffer& buffer, GLenum format, glm::ivec2 size, GLenum attachment) {
+const char* const edgeFilterShader = R"(
+    in vec2 spot;
+    uniform sampler2D picture;
+    uniform vec2 texel;
+    out vec4 result;
+    float brightness(vec2 uv) { return dot(texture(picture, uv).rgb, vec3(0.45, 0.35, 0.2)); }
+    void main() {
+        vec2 uv = spot * 0.5 + 0.5;
+        vec2 rising = texel * vec2(0.5, 0.5);
+        vec2 falling = texel * vec2(0.5, -0.5);
+        float a = brightness(uv + rising) - brightness(uv - rising);
+        float b = brightness(uv - falling) - brightness(uv + falling);
+        vec2 edge = vec2(a + b, b - a);
+        // The nearer an edge is to level or upright, the longer its steps, and the further the blur reaches.
+        vec2 reach = clamp(edge / (2.0 * min(abs(edge.x), abs(edge.y)) + 0.09), -1.4, 1.4) * texel;
+        result = 0.5 * (texture(picture, uv + reach) + texture(picture, uv - reach));
+    }
+)";
+
+void attach(const gl::Renderbuffer& buffer, GLenum format, glm::ivec2 size, int samples, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
@@ -22,13 +41,12 @@ const char* const coverShader = R"(
     }
 )";
 
-SmoothTarget::SmoothTarget(glm::ivec2 size, GLenum format) : size_(size) {
+RenderTarget::RenderTarget(glm::ivec2 size, int samples) : size_(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    attach(color_, format, size, GL_COLOR_ATTACHMENT0);
-    attach(depth_, GL_DEPTH24_STENCIL8, size, GL_DEPTH_STENCIL_ATTACHMENT);
+    attach(depth_, GL_DEPTH24_STENCIL8, size, samples, GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
-void SmoothTarget::begin(Color background) const {
+void RenderTarget::begin(Color background) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_.x, size_.y);
     glDisable(GL_SCISSOR_TEST);
@@ -42,13 +60,33 @@ void SmoothTarget::begin(Color background) const {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void SmoothTarget::copyTo(GLuint framebuffer) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+void RenderTarget::copyTo(GLuint framebuffer) const {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    copy();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+SampledTarget::SampledTarget(glm::ivec2 size, GLenum format) : RenderTarget(size, samplesPerPixel) {
+    attach(color_, format, size, samplesPerPixel, GL_COLOR_ATTACHMENT0);
+}
+
+void SampledTarget::copy() const {
+    glBlitFramebuffer(0, 0, size().x, size().y, 0, 0, size().x, size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+FilteredTarget::FilteredTarget(glm::ivec2 size)
+    : RenderTarget(size, 0), color_(gl::makeTexture(size, nullptr)), filter_(coverShader, edgeFilterShader) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+}
+
+void FilteredTarget::copy() const {
+    filter_.use();
+    filter_.set("texel", 1.0f / Vec2(size()));
+    glBindTexture(GL_TEXTURE_2D, color_);
+    coverTarget();
 }
 
 gl::Framebuffer drawOn(GLuint texture, glm::ivec2 size) {

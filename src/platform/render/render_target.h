@@ -10,11 +10,12 @@ inline constexpr GLint shadowed = 1;
 inline constexpr GLint outlined = 2;
 }  // namespace stencil
 
-/// A canvas with depth, stencil and smooth edges, whose picture is copied out when it is done.
-class SmoothTarget {
+/// A canvas with depth and stencil, whose picture is copied out, with smooth edges, when it is done.
+class RenderTarget {
 public:
-    /// `format` must be that of wherever the picture is copied to.
-    SmoothTarget(glm::ivec2 size, GLenum format);
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+    virtual ~RenderTarget() = default;
 
     glm::ivec2 size() const { return size_; }
     /// Binds and clears it, and sets the state that every pass may count on, and leaves as it found it: back faces
@@ -23,11 +24,41 @@ public:
     /// Leaves that framebuffer bound, with neither depth test nor culling.
     void copyTo(GLuint framebuffer) const;
 
+protected:
+    /// Leaves its framebuffer bound, for a colour buffer to be attached.
+    RenderTarget(glm::ivec2 size, int samples);
+
 private:
+    /// From the framebuffer that is bound for reading to the one that is bound for drawing.
+    virtual void copy() const = 0;
+
     glm::ivec2 size_;
-    gl::Renderbuffer color_;
     gl::Renderbuffer depth_;
     gl::Framebuffer framebuffer_;
+};
+
+/// Takes four samples for each pixel, which costs a graphics card next to nothing.
+class SampledTarget final : public RenderTarget {
+public:
+    /// `format` must be that of wherever the picture is copied to.
+    SampledTarget(glm::ivec2 size, GLenum format);
+
+private:
+    void copy() const override;
+
+    gl::Renderbuffer color_;
+};
+
+/// Finds the edges afterwards and blurs along them, which takes a software renderer half as long.
+class FilteredTarget final : public RenderTarget {
+public:
+    explicit FilteredTarget(glm::ivec2 size);
+
+private:
+    void copy() const override;
+
+    gl::Texture color_;
+    gl::Program filter_;
 };
 
 /// A bound framebuffer that draws on all of a texture.

@@ -1,6 +1,5 @@
 #include "platform/render/renderer.h"
 
-#include <optional>
 #include <stdexcept>
 
 #include <stb_image_write.h>
@@ -16,11 +15,12 @@ namespace {
 
 constexpr GLuint windowFramebuffer = 0;
 
-GLenum windowFormat() {
+std::unique_ptr<RenderTarget> targetForWindow(glm::ivec2 size) {
+    if (gl::drawsInSoftware()) return std::make_unique<FilteredTarget>(size);
     GLint alphaBits = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-    return alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
+    return std::make_unique<SampledTarget>(size, alphaBits > 0 ? GL_RGBA8 : GL_RGB8);
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ struct Renderer::Passes {
     TextureCache textures;
     WorldPainter world{textures, fonts};
     UiPass ui{textures, fonts};
-    std::optional<SmoothTarget> target;
+    std::unique_ptr<RenderTarget> target;
     glm::ivec2 size;
     Load load;
 };
@@ -46,7 +46,7 @@ void Renderer::draw(int width, int height) {
     passes.textures.dropUnused();
 
     if (const Ref<Camera> camera = mainCamera()) {
-        if (!passes.target || passes.target->size() != passes.size) passes.target.emplace(passes.size, windowFormat());
+        if (!passes.target || passes.target->size() != passes.size) passes.target = targetForWindow(passes.size);
         passes.load = passes.world.draw(*camera, *passes.target);
         passes.target->copyTo(windowFramebuffer);
     } else {

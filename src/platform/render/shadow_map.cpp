@@ -54,21 +54,16 @@ Mat4 alongSunbeams(Vec3 towardSun) {
 
 const char* const ShadowMap::vertexCode = R"(
     uniform mat4 worldToMap;
-    uniform float mapHeight;
-    vec4 shadowSpot(vec3 world) {
-        const float clearance = 0.14;  // metres that a blocker must be above what it shades
-        const float sharpness = 5.0;   // the shade is full a fifth of a metre further down
-        vec3 spot = (worldToMap * vec4(world, 1.0)).xyz;
-        float steps = 2.0 / 255.0;
-        return vec4(spot.xy, (spot.z + max(clearance / mapHeight, steps)) * mapHeight * sharpness, mapHeight * sharpness);
-    }
+    uniform float shadowClearance;
+    vec3 shadowSpot(vec3 world) { return (worldToMap * vec4(world, 1.0)).xyz + vec3(0.0, 0.0, shadowClearance); }
 )";
 
 const char* const ShadowMap::fragmentCode = R"(
     uniform sampler2D shadowMap;
-    float sunAt(vec4 spot) {
+    uniform float shadowSharpness;
+    float sunAt(vec3 spot) {
         vec2 blocked = texture(shadowMap, spot.xy).rg;
-        return 1.0 - clamp(blocked.g * spot.w - blocked.r * spot.z, 0.0, blocked.r);
+        return 1.0 - clamp((blocked.g - blocked.r * spot.z) * shadowSharpness, 0.0, blocked.r);
     }
 )";
 
@@ -77,59 +72,67 @@ ShadowMap::ShadowMap() {
     texture_ = gl::makeTexture({1, 1}, &unblocked);
 }
 
-void ShadowMap::draw(const FixedParts& parts, Vec3 towardSun) {
-    *this = ShadowMap();
-    const Mat4 beams = alongSunbeams(towardSun);
-    Bounds area;
-    for (const DrawItem& item : parts.items) {
-        if (!item.isFloor()) area.include(item.bounds.transformed(beams));
-    }
-    if (area.empty()) return;
-
-    const Vec2 corner = Vec2(area.low) - margin;
-    const Vec2 extent = Vec2(area.size()) + 2 * margin;
-    const float density = std::min(mostTexelsPerMetre, std::sqrt(texelBudget / (extent.x * extent.y)));
-    const glm::ivec2 size = glm::min(glm::ivec2(extent * density), longestSide);
-    height_ = std::max(area.high.z, 1.0f);
-    worldToMap_ = poseMatrix(Vec3(-corner / extent, 0), {}, 1.0f / Vec3(extent, height_)) * beams;
-
-    texture_ = gl::makeTexture(size, nullptr);
-    const gl::Texture halfBlurred = gl::makeTexture(size, nullptr);
-    const gl::Framebuffer target = drawOn(texture_, size);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendEquation(GL_MAX);
-    const gl::Program caster(casterVertexShader, casterFragmentShader);
-    caster.use();
-    caster.set("worldToMap", worldToMap_);
-    for (const DrawItem& item : parts.items) {
-        if (item.material->translucent) continue;
-        caster.set("pose", item.pose);
-        item.mesh->draw();
-    }
-    glBlendEquation(GL_FUNC_ADD);
-    glDisable(GL_BLEND);
-
-    const gl::Program blur(coverShader, blurShader);
-    blur.use();
-    blur.set("reach", 0.5f / Vec2(size));
-    for (const auto& [from, to] : {std::pair<GLuint, GLuint>{texture_, halfBlurred}, {halfBlurred, texture_}}) {
-        const gl::Framebuffer blurred = drawOn(to, size);
-        glBindTexture(GL_TEXTURE_2D, from);
-        coverTarget();
-    }
-}
-
 void ShadowMap::applyTo(const gl::Program& program) const {
+    constexpr float clearance = 0.14f;         // metres that a blocker must be above what it shades
+    constexpr float leastClearance = 2 / 255.0f;  // two of the steps that heights are stored in
+    constexpr float onset = 0.2f;              // metres further down, the shade is full
     glActiveTexture(GL_TEXTURE0 + textureUnit);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glActiveTexture(GL_TEXTURE0);
     program.set("shadowMap", textureUnit);
     program.set("worldToMap", worldToMap_);
-    program.set("mapHeight", height_);
+    program.set("shadowClearance", std::max(clearance / height_, leastClearance));
+    program.set("shadowSharpness", height_ / onset);
+}
+
+ShadowPainter::ShadowPainter() : caster_(casterVertexShader, casterFragmentShader), blur_(coverShader, blurShader) {}
+
+ShadowMap ShadowPainter::draw(const FixedParts& parts, Vec3 towardSun) const {
+    const Mat4 beams = alongSunbeams(towardSun);
+    Bounds area;
+    for (const DrawItem& item : parts.items) {
+        if (!item.isFloor()) area.include(item.bounds.transformed(beams));
+    }
+    ShadowMap map;
+    if (area.empty()) return map;
+
+    const Vec2 corner = Vec2(area.low) - margin;
+    const Vec2 extent = Vec2(area.size()) + 2 * margin;
+    const float density = std::min(mostTexelsPerMetre, std::sqrt(texelBudget / (extent.x * extent.y)));
+    const glm::ivec2 size = glm::min(glm::ivec2(extent * density), longestSide);
+    map.height_ = std::max(area.high.z, 1.0f);
+    map.worldToMap_ = poseMatrix(Vec3(-corner / extent, 0), {}, 1.0f / Vec3(extent, map.height_)) * beams;
+    map.texture_ = blurred(drawCasters(parts.items, map.worldToMap_, size), size);
+    return map;
+}
+
+gl::Texture ShadowPainter::drawCasters(const DrawItems& casters, const Mat4& worldToMap, glm::ivec2 size) const {
+    gl::Texture sharp = gl::makeTexture(size, nullptr);
+    const gl::Framebuffer target = drawOn(sharp, size);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    const Blending blending;
+    glBlendEquation(GL_MAX);
+    caster_.use();
+    caster_.set("worldToMap", worldToMap);
+    for (const DrawItem& item : casters) {
+        if (item.isFloor() || item.material->translucent) continue;
+        caster_.set("pose", item.pose);
+        item.mesh->draw();
+    }
+    glBlendEquation(GL_FUNC_ADD);
+    return sharp;
+}
+
+gl::Texture ShadowPainter::blurred(const gl::Texture& sharp, glm::ivec2 size) const {
+    gl::Texture soft = gl::makeTexture(size, nullptr);
+    const gl::Framebuffer target = drawOn(soft, size);
+    blur_.use();
+    blur_.set("reach", 0.65f / Vec2(size));
+    glBindTexture(GL_TEXTURE_2D, sharp);
+    coverTarget();
+    return soft;
 }
 
 }  // namespace tocalune

@@ -17,14 +17,30 @@ public:
     /// Begins with no shadow anywhere.
     ShadowMap();
 
-    void draw(const FixedParts& parts, Vec3 towardSun);
     /// Gives the program in use what that code needs.
     void applyTo(const gl::Program& program) const;
 
 private:
+    friend class ShadowPainter;
+
     gl::Texture texture_;
     Mat4 worldToMap_{1};  ///< x and y across the texture, z up to the highest part, each 0..1
     float height_ = 1;    ///< metres
+};
+
+/// Makes shadow maps.
+class ShadowPainter {
+public:
+    ShadowPainter();
+
+    ShadowMap draw(const FixedParts& parts, Vec3 towardSun) const;
+
+private:
+    gl::Texture drawCasters(const DrawItems& casters, const Mat4& worldToMap, glm::ivec2 size) const;
+    gl::Texture blurred(const gl::Texture& sharp, glm::ivec2 size) const;
+
+    gl::Program caster_;
+    gl::Program blur_;
 };
 
 }  // namespace tocalune

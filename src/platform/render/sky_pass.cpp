@@ -1,38 +1,53 @@
 #include "platform/render/sky_pass.h"
 
-#include "platform/render/render_target.h"
+#include <fmt/core.h>
 
 namespace tocalune {
 
 namespace {
 
-const char* const fragmentShader = R"(
-    in vec2 spot;
-    uniform vec3 forward, across, upward, towardSun, zenith, horizon;
-    out vec4 result;
-    const vec3 sunColor = vec3(1.0, 0.98, 0.86);
+constexpr int sides = 16;
+constexpr int bands = 10;
+
+// A dome that is never reached, as one strip that winds its way up from the horizon.
+const char* const vertexShader = R"(
+    uniform mat4 worldToClip;
+    uniform vec3 zenith, horizon;
+    out vec3 color;
     void main() {
-        vec3 ray = normalize(forward + across * spot.x + upward * spot.y);
-        float low = 1.0 - max(ray.y, 0.0);
-        vec3 sky = mix(zenith, horizon, low * low * low);
-        float offSun = 1.0 - dot(ray, towardSun);
-        result = vec4(mix(sky, sunColor, min(0.006 / (offSun + 0.004), 1.0)), 1.0);
+        int corner = gl_VertexID / 2;
+        int band = corner / (SIDES + 1) + gl_VertexID % 2;
+        float around = radians(360.0) * float(corner % (SIDES + 1) % SIDES) / float(SIDES);
+        float rise = pow(float(band) / float(BANDS), 1.5);
+        color = mix(zenith, horizon, pow(max(1.0 - rise, 0.0), 3.0));
+        vec2 level = vec2(sin(around), cos(around)) * sqrt(max(1.0 - rise * rise, 0.0));
+        gl_Position = (worldToClip * vec4(level.x, rise, level.y, 0.0));
+        gl_Position.z = 0.0;
     }
+)";
+
+const char* const fragmentShader = R"(
+    in vec3 color;
+    out vec4 result;
+    void main() { result = vec4(color, 1.0); }
 )";
 
 }  // namespace
 
-SkyPass::SkyPass() : program_(coverShader, fragmentShader) {}
+SkyPass::SkyPass()
+    : program_(fmt::format("#define SIDES {}\n#define BANDS {}\n{}", sides, bands, vertexShader), fragmentShader) {}
 
 void SkyPass::draw(const View& view) const {
     program_.use();
-    program_.set("forward", view.forward);
-    program_.set("across", view.right / view.zoom.x);
-    program_.set("upward", view.up / view.zoom.y);
-    program_.set("towardSun", view.daylight.towardSun);
+    program_.set("worldToClip", view.worldToClip);
     program_.set("zenith", rgb(view.daylight.zenith));
     program_.set("horizon", rgb(view.daylight.horizon));
-    coverTarget();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (sides + 1) * bands);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace tocalune

@@ -5,7 +5,7 @@
 
 namespace tocalune {
 
-/// Fills whatever nothing solid covers with the sky and its sun.
+/// Paints the sky above the horizon, before all else.
 class SkyPass {
 public:
     SkyPass();

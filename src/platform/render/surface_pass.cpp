@@ -4,6 +4,9 @@ namespace tocalune {
 
 namespace {
 
+// A software renderer fills pixels on other threads, but only begins once it is told to.
+constexpr int trianglesPerFlush = 12000;
+
 const char* const vertexShader = R"(
     layout(location = 0) in vec3 position;
     layout(location = 1) in vec3 normal;
@@ -14,8 +17,8 @@ const char* const vertexShader = R"(
     uniform vec2 hazeRange, textureOffset;
     uniform vec4 tint;
     uniform float gloss, lit, translucent;
-    out vec4 inShade, shadow;
-    out vec3 fromSun;
+    out vec4 inShade;
+    out vec3 fromSun, shadow;
     #ifdef TEXTURED
     out vec3 uvAndHaze;
     #endif
@@ -38,8 +41,11 @@ const char* const vertexShader = R"(
         glint *= glint; glint *= glint; glint *= glint; glint *= glint;
         float haze = lit * clamp((away - hazeRange.x) / (hazeRange.y - hazeRange.x), 0.0, 1.0);
 
-        inShade = vec4(base.rgb * mix(vec3(1.0), ambient, lit) * (1.0 - haze), 1.0) * alpha;
-        fromSun = (base.rgb * sunlight + 0.6 * gloss * glint) * (sun * lit * (1.0 - haze) * alpha);
+        // Shade deepens a colour instead of greying it, and the sun takes that back.
+        vec3 hue = (base.rgb + 0.01) / (max(base.r, max(base.g, base.b)) + 0.01);
+        vec3 deepening = 0.22 * (1.0 - hue);
+        inShade = vec4(base.rgb * mix(vec3(1.0), ambient * (1.0 - deepening), lit) * (1.0 - haze), 1.0) * alpha;
+        fromSun = (base.rgb * (sunlight + ambient * deepening) + 0.6 * gloss * glint) * (sun * lit * (1.0 - haze) * alpha);
         #ifdef TEXTURED
         uvAndHaze = vec3(uv + textureOffset, haze * alpha);
         #else
@@ -51,8 +57,8 @@ const char* const vertexShader = R"(
 )";
 
 const char* const fragmentShader = R"(
-    in vec4 inShade, shadow;
-    in vec3 fromSun;
+    in vec4 inShade;
+    in vec3 fromSun, shadow;
     #ifdef TEXTURED
     in vec3 uvAndHaze;
     uniform sampler2D picture;
@@ -103,6 +109,7 @@ void SurfacePass::draw(const DrawItems& items, const View& view, const ShadowMap
         applyView(*program, view);
         shadows.applyTo(*program);
     }
+    int queued = 0;
     const Material* applied = nullptr;
     for (const DrawItem& item : items) {
         const gl::Program& program = item.texture ? textured_ : plain_;
@@ -112,6 +119,11 @@ void SurfacePass::draw(const DrawItems& items, const View& view, const ShadowMap
             if (item.texture) glBindTexture(GL_TEXTURE_2D, item.texture);
         }
         item.draw(program);
+        queued += item.mesh->triangles();
+        if (queued >= trianglesPerFlush && onProcessor_) {
+            glFlush();
+            queued = 0;
+        }
     }
 }
 

@@ -14,6 +14,7 @@ public:
     void draw(const DrawItems& items, const View& view, const ShadowMap& shadows) const;
 
 private:
+    bool onProcessor_ = gl::drawsInSoftware();
     gl::Program plain_;
     gl::Program textured_;
 };

@@ -3,11 +3,10 @@
 namespace tocalune {
 
 View::View(const Mat4& worldToEye, const Mat4& projection, glm::ivec2 pixels, const Daylight& light)
-    : worldToClip(projection * worldToEye), zoom(projection[0].x, projection[1].y), size(pixels), daylight(light) {
+    : worldToClip(projection * worldToEye), size(pixels), daylight(light), focalLength_(projection[1].y * static_cast<float>(pixels.y) / 2) {
     const Mat4 pose = glm::inverse(worldToEye);
     right = pose[0];
     up = pose[1];
-    forward = pose[2];
     eye = pose[3];
     daylight.towardSun = normalized(daylight.towardSun);
 
@@ -25,7 +24,7 @@ bool View::sees(const Bounds& bounds) const {
 }
 
 float View::pixelsCovered(float length, float distance) const {
-    return length * zoom.y * static_cast<float>(size.y) / 2 / std::max(distance, tinyLength);
+    return length * focalLength_ / std::max(distance, tinyLength);
 }
 
 Daylight withoutHaze(Daylight daylight) {

@@ -20,12 +20,11 @@ public:
     Vec3 eye;
     Vec3 right;
     Vec3 up;
-    Vec3 forward;
-    Vec2 zoom;  ///< the projection's scale across and up
     glm::ivec2 size;
     Daylight daylight;
 
 private:
+    float focalLength_;  ///< pixels
     std::array<Vec4, 6> planes_;  ///< facing inward
 };
 

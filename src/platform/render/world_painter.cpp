@@ -30,7 +30,7 @@ WorldPainter::WorldPainter(TextureCache& textures, Fonts& fonts)
     };
 }
 
-Renderer::Load WorldPainter::draw(const Camera& camera, const SmoothTarget& target) {
+Renderer::Load WorldPainter::draw(const Camera& camera, const RenderTarget& target) {
     meshes_.dropUnused();
     labels_.trim();
 
@@ -42,8 +42,8 @@ Renderer::Load WorldPainter::draw(const Camera& camera, const SmoothTarget& targ
 
     const DrawList list = gatherer_.visible(view);
     target.begin(view.daylight.horizon);
-    drawSolids(list, view);
     sky_.draw(view);
+    drawSolids(list, view);
     movingShadows_.draw(list.movingCasters, view, shadows_, environment ? environment->groundHeight : nullptr);
     outlines_.draw(gatherer_, view);
     {
@@ -58,7 +58,7 @@ Renderer::Load WorldPainter::draw(const Camera& camera, const SmoothTarget& targ
 void WorldPainter::refreshShadowsAndMaps(const Camera& camera, const Daylight& light) {
     const FixedParts parts = gatherer_.fixed();
     if (std::exchange(shadowedParts_, parts.signature) != parts.signature) {
-        shadows_.draw(parts, light.towardSun);
+        shadows_ = shadowPainter_.draw(parts, light.towardSun);
         maps_.dropChart();
     }
     graphics().all<MapView>().forEach([&](const MapView& map) {

@@ -19,7 +19,7 @@ public:
     WorldPainter(TextureCache& textures, Fonts& fonts);
 
     /// Draws what the camera sees on the target, and brings the maps up to date.
-    Renderer::Load draw(const Camera& camera, const SmoothTarget& target);
+    Renderer::Load draw(const Camera& camera, const RenderTarget& target);
 
 private:
     void refreshShadowsAndMaps(const Camera& camera, const Daylight& light);
@@ -28,6 +28,7 @@ private:
     MeshCache meshes_;
     LabelCache labels_;
     Gatherer gatherer_;
+    ShadowPainter shadowPainter_;
     ShadowMap shadows_;
     std::size_t shadowedParts_ = 0;  ///< the signature of the fixed parts that the shadows were drawn from
     SurfacePass surfaces_;

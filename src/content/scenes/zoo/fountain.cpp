@@ -84,9 +84,9 @@ ParticleStyle splash() {
             .size = {0.07f, 0.16f}, .colors = {Color::white(), Color::hex(0xC4F4FF)}};
 }
 
-/// Eight-sided, and high enough for the guidance line to notice.
+/// Four crossed boxes make the basin eight-sided.
 void addCollider(Scenery& scenery) {
-    constexpr float height = 1.05f;
+    constexpr float height = 0.76f;
     const Vec3 size(2 * basinRadius, height, 2 * basinRadius * std::tan(pi / 8));
     for (const float yaw : {22.5f, 67.5f, 112.5f, 157.5f}) scenery.addBox(layout::fountain + worldUp * (height / 2), size, yaw);
     scenery.addPost(layout::fountain, 0.8f, 3);
