@@ -48,6 +48,8 @@ void EffectsPass::draw(const View& view) {
     graphics().all<WorldLabel>().forEach([&](const WorldLabel& label) { addLabel(label, view); });
     graphics().all<ParticleSystem>().forEach([&](const ParticleSystem& system) { addParticles(system, view); });
     const Blending blending;
+    // Their edges are smooth already, and letters must stay sharp: a low alpha keeps the edge filter off them.
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     quads_.flush(view.worldToClip);
 }
 
@@ -68,7 +70,8 @@ void EffectsPass::addLine(const LineRenderer& line, Vec3 eye) {
     const auto edgesAt = [&](std::size_t index) {
         const float width = lerp(line.startWidth, line.endWidth, static_cast<float>(index) / static_cast<float>(last));
         const Vec3 aside = sideways(line, index, eye) * (width / 2);
-        return std::array<QuadBatch::Corner, 2>{{{line.points[index] - aside, {u, 0}}, {line.points[index] + aside, {u, 1}}}};
+        return std::array<QuadBatch::Corner, 2>{
+            {{line.points[index] - aside, {u, 0}}, {line.points[index] + aside, {u, 1}}}};
     };
     for (std::size_t i = last; i > 0; --i) {
         const auto ahead = edgesAt(i);

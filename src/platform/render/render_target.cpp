@@ -11,17 +11,21 @@ const char* const edgeFilterShader = R"(
     uniform sampler2D picture;
     uniform vec2 texel;
     out vec4 result;
-    float brightness(vec2 uv) { return dot(texture(picture, uv).rgb, vec3(0.45, 0.35, 0.2)); }
     void main() {
         vec2 uv = spot * 0.5 + 0.5;
         vec2 rising = texel * vec2(0.5, 0.5);
         vec2 falling = texel * vec2(0.5, -0.5);
-        float a = brightness(uv + rising) - brightness(uv - rising);
-        float b = brightness(uv - falling) - brightness(uv + falling);
+        vec4 upRight = texture(picture, uv + rising), downLeft = texture(picture, uv - rising);
+        vec4 upLeft = texture(picture, uv - falling), downRight = texture(picture, uv + falling);
+        const vec3 brightness = vec3(0.45, 0.35, 0.2);
+        float a = dot(upRight.rgb - downLeft.rgb, brightness);
+        float b = dot(upLeft.rgb - downRight.rgb, brightness);
         vec2 edge = vec2(a + b, b - a);
+
         // The nearer an edge is to level or upright, the longer its steps, and the further the blur reaches.
         vec2 reach = clamp(edge / (2.0 * min(abs(edge.x), abs(edge.y)) + 0.09), -1.4, 1.4) * texel;
-        result = 0.5 * (texture(picture, uv + reach) + texture(picture, uv - reach));
+        reach *= clamp(upRight.a + downLeft.a + upLeft.a + downRight.a - 3.0, 0.0, 1.0);
+        result = vec4(0.5 * (texture(picture, uv + reach).rgb + texture(picture, uv - reach).rgb), 1.0);
     }
 )";
 

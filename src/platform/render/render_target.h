@@ -49,7 +49,8 @@ private:
     gl::Renderbuffer color_;
 };
 
-/// Finds the edges afterwards and blurs along them, which takes a software renderer half as long.
+/// Finds the edges afterwards and blurs along them, which takes a software renderer half as long. It spares what has
+/// been drawn with an alpha below 1.
 class FilteredTarget final : public RenderTarget {
 public:
     explicit FilteredTarget(glm::ivec2 size);
