@@ -111,8 +111,8 @@ Shape bomb() {
 
 Shape basketball() {
     constexpr float radius = 0.18f;
-    const Shape seam = torus(radius - 0.002f, 0.007f, palette::ink, 14, 3);
-    return sphere(radius, Color::hex(0xF5822A), 14) + seam + seam.turned(90, 0, 0) + seam.turned(0, 0, 90);
+    const Shape seam = torus(radius + 0.001f, 0.007f, palette::ink, 16, 3);
+    return sphere(radius, Color::hex(0xF5822A), 16) + seam + seam.turned(90, 0, 0) + seam.turned(0, 0, 90);
 }
 
 Shape poo() {

@@ -25,7 +25,7 @@ constexpr Pose inFist(float lift, Vec3 angles = {}) {
     return {arm_clips::wielded, {-0.04f, lift, 0.085f}, angles};
 }
 
-constexpr Pose asGun{arm_clips::aimed, {-0.038f, -0.005f, 0.085f}, {-1, -5, 0}};
+constexpr Pose asGun{arm_clips::aimed, {-0.038f, -0.005f, 0.085f}, {-2, -11, 0}};
 constexpr Vec3 brandished{14, 0, -6};
 constexpr Vec3 facingTheMonkey{0, 205, 0};
 
@@ -64,14 +64,14 @@ constexpr Anchor anchors[] = {
     {&Player::BearBottlePositionInHand, inFist(0.03f, {0, 20, 0})},
     {&Player::GunSpacePositionInHand, asGun},
     {&Player::MoneyGunPositionInHand, asGun},
-    {&Player::BabyMonkeyCageHandPosition, onPalm(0.01f, {0, 110, 0})},
-    {&Player::IsGlovePositionInHand, {arm_clips::clenched, {0, 0, 0.1f}, {-18, -10, -10}}},
+    {&Player::BabyMonkeyCageHandPosition, {arm_clips::cupped, {0.09f, 0.02f, 0.2f}, {0, 110, 0}}},
+    {&Player::IsGlovePositionInHand, {arm_clips::clenched, {-0.035f, 0.075f, 0.095f}, {-38, -22, -10}}},
     {&Player::IsAxePositionInHand, inFist(0, {12, 40, 0})},
-    {&Player::IsCastetPositionInHand, {arm_clips::clenched, {0, -0.005f, 0.118f}, {-35, 0, -15}}},
+    {&Player::IsCastetPositionInHand, {arm_clips::clenched, {0, 0.075f, 0.1f}, {-62, 0, -10}}},
     {&Player::IsCactusPositionInHand, onPalm(0.04f, {0, 22, 0})},
     {&Player::IsShockerPositionInHand, inFist(0, {12, 20, 0})},
     {&Player::IsFaceMaskPositionInHand, onPalm(0.1f, facingTheMonkey)},
-    {&Player::IsHalmetPositionInHand, onPalm(0.04f, {0, 235, 0})},
+    {&Player::IsHalmetPositionInHand, onPalm(0.055f, {0, 235, 0})},
     {&Player::IsPacifierPositionInHand, onPalm(0.06f, {0, 230, 0})},
 };
 
