@@ -14,7 +14,7 @@ constexpr std::array rainbow{palette::coral, palette::orange, palette::banana,
                              palette::grass, palette::blue,   palette::grape};
 constexpr Color gold = Color::hex(0xFFC61A);
 constexpr Color rope = Color::hex(0xE8D3A2);
-constexpr float roofClearance = 2.7f;  // metres
+constexpr float corner = deckWidth / 2;
 
 Color rainbowColor(int index) {
     return rainbow.at(static_cast<std::size_t>(index) % rainbow.size());
@@ -40,22 +40,30 @@ Shape planks(Vec2 size, int count) {
     return floor;
 }
 
-Shape roof(Color color) {
-    const Shape canopy = lathe({{0, 0.5f}, {2.3f, 0}, {2.35f, 0.18f}, {1, 0.75f}, {0, 1.5f}}, {}, 12);
-    const Shape flag = extrude({{0, 0}, {0.7f, 0.2f}, {0, 0.4f}}, 0.03f, palette::banana);
-    return canopy.patterned(slices(12, color, palette::panel)) + rod({0, 1.4f, 0}, {0, 2.2f, 0}, 0.03f, palette::panel) +
-           flag.at(0, 1.8f, 0);
+Shape pennant(Color color) {
+    return rod({}, {0, 0.8f, 0}, 0.03f, palette::panel) + extrude({{0, 0.4f}, {0.7f, 0.6f}, {0, 0.8f}}, 0.03f, color);
 }
 
 }  // namespace
 
 Shape tower(float deckHeight, Color color) {
-    constexpr float corner = deckWidth / 2;
-    const float top = deckHeight + roofClearance;
-    const Shape post = cylinder(0.13f, top + 0.2f, palette::wood, 8) + cylinder(0.19f, 0.3f, color, 8);
+    const Shape post = cylinder(0.13f, deckHeight + postRise, palette::wood, 8) + cylinder(0.19f, 0.3f, color, 8);
     const Shape edge = box({deckWidth, 0.16f, 0.08f}, color).at(0, deckHeight - 0.12f, corner);
-    return (post.at(corner, 0, corner) + edge).ring(4) + planks(Vec2(deckWidth), 8).at(0, deckHeight, 0) +
-           roof(color).at(0, top, 0);
+    return (post.at(corner, 0, corner) + edge).ring(4) + planks(Vec2(deckWidth), 8).at(0, deckHeight, 0);
+}
+
+Shape roof(Color color) {
+    const Shape canopy = lathe({{0, 0.4f}, {2.35f, -0.15f}, {2.4f, 0.05f}, {1, 0.65f}, {0, 1.4f}}, {}, 12);
+    return canopy.patterned(slices(12, color, palette::panel)) + pennant(palette::banana).at(0, 1.3f, 0);
+}
+
+Shape finials() {
+    Shape all;
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 top = euler(0, 90 * static_cast<float>(i), 0) * Vec3(corner, 0, corner);
+        all += (sphere(0.2f, gold, 8) + pennant(rainbowColor(i + 2))).at(top);
+    }
+    return all;
 }
 
 Shape railing(float length, Color color) {
@@ -80,8 +88,8 @@ Shape climbingFence(Vec2 size) {
     constexpr int rungs = 8;
     constexpr int ropes = 7;
     const float side = size.x / 2 - 0.1f;
-    Shape fence = rod({-side, 0, -0.08f}, {-side, size.y, -0.08f}, 0.022f, rope, 5)
-                      .row(ropes, {2 * side / (ropes - 1), 0, 0});
+    Shape fence =
+        rod({-side, 0, -0.08f}, {-side, size.y, -0.08f}, 0.022f, rope, 5).row(ropes, {2 * side / (ropes - 1), 0, 0});
     for (int i = 0; i < rungs; ++i) {
         const float y = size.y * (static_cast<float>(i) + 0.7f) / rungs;
         fence += rod({-side, y, -0.1f}, {side, y, -0.1f}, 0.042f, rainbowColor(i), 8);
@@ -114,14 +122,16 @@ Shape tunnel() {
     constexpr float length = tunnelLength / rainbow.size();
     Shape rings;
     for (int i = 0; i < static_cast<int>(rainbow.size()); ++i) {
-        const Shape ring = lathe({{inner, 0}, {outer, 0}, {outer, length}, {inner, length}, {inner, 0}}, rainbowColor(i), 12);
+        const Shape ring =
+            lathe({{inner, 0}, {outer, 0}, {outer, length}, {inner, length}, {inner, 0}}, rainbowColor(i), 12);
         rings += ring.at(0, static_cast<float>(i) * length - tunnelLength / 2, 0);
     }
     return rings.pointed(worldRight).at(0, tunnelHeight - inner, 0);
 }
 
 Shape podium() {
-    const Shape drum = cylinder(podiumRadius, podiumHeight, {}, 20).patterned(slices(20, palette::grape, palette::pink));
+    const Shape drum =
+        cylinder(podiumRadius, podiumHeight, {}, 20).patterned(slices(20, palette::grape, palette::pink));
     const Shape star = extrude(starOutline(5, 1.4f, 0.65f), 0.02f, palette::banana).turned(90, 0, 0);
     return drum + disc(podiumRadius - 0.3f, palette::panel, 20).at(0, podiumHeight + 0.005f, 0) +
            star.at(0, podiumHeight + 0.005f, 0);
@@ -133,9 +143,9 @@ Shape bellFrame() {
 }
 
 Shape bell() {
-    const Shape body =
-        lathe({{0, -0.5f}, {0.34f, -0.62f}, {0.33f, -0.55f}, {0.23f, -0.42f}, {0.19f, -0.18f}, {0.1f, -0.08f}, {0, -0.06f}},
-              gold, 12);
+    const Shape body = lathe(
+        {{0, -0.5f}, {0.34f, -0.62f}, {0.33f, -0.55f}, {0.23f, -0.42f}, {0.19f, -0.18f}, {0.1f, -0.08f}, {0, -0.06f}},
+        gold, 12);
     return body + rod({0, 0.08f, 0}, {0, -0.1f, 0}, 0.035f, palette::steel) +
            sphere(0.07f, palette::coral, 8).at(0, -0.65f, 0);
 }

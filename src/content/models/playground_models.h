@@ -5,9 +5,10 @@
 /// The things of the yard's playground. Each stands on the origin unless it says otherwise.
 namespace tocalune::playground_models {
 
-inline constexpr float deckWidth = 3;        ///< metres
+inline constexpr float deckWidth = 3;         ///< metres
 inline constexpr float deckThickness = 0.2f;  ///< metres
-inline constexpr float railHeight = 0.8f;    ///< metres
+inline constexpr float postRise = 2.7f;       ///< metres
+inline constexpr float railHeight = 0.8f;     ///< metres
 inline constexpr Vec3 doorSize{1.2f, 1.9f, 0.1f};
 inline constexpr Vec3 platformSize{1.8f, deckThickness, 2};
 inline constexpr float tunnelLength = 3.2f;  ///< metres
@@ -15,8 +16,12 @@ inline constexpr float tunnelHeight = 1.1f;  ///< metres, inside
 inline constexpr float podiumHeight = 0.2f;  ///< metres
 inline constexpr float podiumRadius = 2.1f;  ///< metres
 
-/// Four posts, a deck at that height, and a striped roof well above it.
+/// A deck at that height, between four posts that rise `postRise` above it.
 kit::Shape tower(float deckHeight, Color color);
+/// To rest on a tower's posts.
+kit::Shape roof(Color color);
+/// A ball and a pennant for each of a tower's posts.
+kit::Shape finials();
 /// Along x, centred.
 kit::Shape railing(float length, Color color);
 /// Upright boards along x, centred.

@@ -5,7 +5,7 @@
 namespace tocalune {
 namespace {
 
-constexpr Vec2 stickArea{360, 330};
+constexpr Vec2 stickArea{330, 330};
 constexpr float stickBaseWidth = 184;
 constexpr float stickKnobWidth = 88;
 

@@ -20,10 +20,10 @@ namespace tocalune {
 namespace {
 
 // The camera swoops from the first pose to the second; positions are from the floor.
-constexpr Vec3 farView{2, 5, 8};
-constexpr Vec3 farAngles{27, 194, 0};
-constexpr Vec3 closeView{0, 1.3f, 3.1f};
-constexpr Vec3 closeAngles{3, 180, 0};
+constexpr Vec3 farView{1.5f, 4.5f, -7};
+constexpr Vec3 farAngles{27, -12, 0};
+constexpr Vec3 closeView{0, 1.3f, -3.1f};
+constexpr Vec3 closeAngles{3, 0, 0};
 constexpr float swoopTime = 2.2f;  // seconds
 
 ParticleStyle confetti() {
@@ -41,17 +41,17 @@ ParticleStyle confetti() {
             .colors = {palette::coral, palette::banana, palette::teal, palette::pink, palette::blue}};
 }
 
-void addDancer(Object& party, const MonkeyLook& look, Vec3 place, const AnimationGraphPtr& moves) {
-    addMonkeyFigure(party.addChild("Dancer", place), look).add<Animator>(moves);
+void addDancer(Object& stage, const MonkeyLook& look, Vec3 place, const AnimationGraphPtr& moves) {
+    addMonkeyFigure(stage.addChild("Dancer", place), look).add<Animator>(moves);
 }
 
-void addDancers(Object& party) {
+void addDancers(Object& stage) {
     static const AnimationGraphPtr cheer = monkey_clips::livelyGraph(monkey_clips::cheer());
     static const AnimationGraphPtr dance = monkey_clips::livelyGraph(monkey_clips::dance());
-    addDancer(party, monkeyDolls[0], {0.5f, 0, 0.7f}, cheer);
-    addDancer(party, monkeyDolls[1], {-1.5f, 0, 0}, dance);
-    addDancer(party, monkeyDolls[2], {1.5f, 0, 0}, dance);
-    addDancer(party, monkeyDolls[3], {-0.1f, 0, -0.8f}, cheer);
+    addDancer(stage, monkeyDolls[0], {0.5f, 0, 0.7f}, cheer);
+    addDancer(stage, monkeyDolls[1], {-1.5f, 0, 0}, dance);
+    addDancer(stage, monkeyDolls[2], {1.5f, 0, 0}, dance);
+    addDancer(stage, monkeyDolls[3], {-0.1f, 0, -0.8f}, cheer);
 }
 
 void addCaption(Object& party) {
@@ -99,10 +99,11 @@ public:
 
 void addCelebration(Zoo& zoo, Vec3 floor) {
     Object& party = zoo.scene.add("Celebration", floor).setActive(false);
-    addDancers(party);
-    party.addChild("Prize", {-0.5f, 0, 0.8f})
+    Object& stage = party.addChild("Stage").setLocalEuler({0, 180, 0});  // facing the sun
+    addDancers(stage);
+    stage.addChild("Prize", {-0.5f, 0, 0.8f})
         .add<MeshRenderer>(kit::meshOf<playground_models::trophy>(), makeMaterial({.gloss = 0.9f}));
-    for (const float side : {-1.8f, 1.8f}) party.addChild("Confetti", {side, 0, -0.6f}).add<ParticleSystem>(confetti());
+    for (const float side : {-1.8f, 1.8f}) stage.addChild("Confetti", {side, 0, -0.6f}).add<ParticleSystem>(confetti());
     addCaption(party);
 
     auto& host = zoo.scene.add("PartyHost").add<PartyHost>();

@@ -113,7 +113,9 @@ Object& addSuccessOffer(Object& panels, UI_Manager& hub) {
     Button& claim = addChoice(dialog.card, hub, doubling, {-162, -122});
     addAdBadge(faceOf(claim).object());
     claim.onClick.add(claim, requestReward, RewardCode::ClaimDoubleGameplay);
-    hub.coinParticle->add<Showing>().shown.add(claim, [&claim] { claim.interactable = false; });
+    hub.coinParticle->add<Showing>().shown.add(claim, [&claim] {
+        if (claim.object().active()) claim.interactable = false;  // it has paid
+    });
     return dialog.root;
 }
 
@@ -123,9 +125,9 @@ public:
     explicit CoinShower(Object& purse) : purse_(purse) {}
 
 private:
-    static constexpr float flightTime = 1;  // seconds
+    static constexpr float flightTime = 1;   // seconds
     static constexpr float spacing = 0.07f;  // seconds between coins
-    static constexpr float scatter = 220;   // canvas units
+    static constexpr float scatter = 220;    // canvas units
     static constexpr float goldenAngle = 2.4f;
 
     void onEnable() override { shownAt_ = gameTime(); }

@@ -33,7 +33,7 @@ public:
     Ref<Object> usePrompt;
 
 private:
-    void onLateUpdate() override {
+    void onUpdate() override {
         sprintLight->setActive(body->isSprinting());
         crouchLight->setActive(body->isCrouching());
         usePrompt->setActive(static_cast<bool>(body->interactableInReach()));
@@ -66,7 +66,7 @@ void suitToTheZoo(TessarkCharacterAIO& body) {
     body.headbobPower = 1;
     body.ZTilt = 0.6f;
 
-    body.whatIsGround = {Layer::Default};
+    body.whatIsGround = {Layer::Default, layers::Vehicle};
     body.toggleSprint = true;
     body.toggleCrouch = true;
     body.crouchKey_L = Key::C;

@@ -35,7 +35,7 @@ using kit::meshOf;
 constexpr float halfDeck = models::deckWidth / 2;
 constexpr Vec3 lowDeck{9.5f, layout::climbingDeckHeight, -31.5f};  // the middle of its top
 constexpr Vec3 highDeck{9.5f, 3.4f, -41.2f};
-constexpr Vec3 podium{14.3f, 0, -37.5f};
+constexpr Vec3 podium{14.3f, 0, -36};
 constexpr Vec3 tunnel{14.4f, 0, -29};
 constexpr Vec3 bell{6, 0, -42.5f};
 
@@ -54,22 +54,23 @@ Vec3 sideOf(Vec3 centre, float yaw) {
 }
 
 void addSand(Scenery& scenery) {
-    const std::vector<Vec2> corners{{-5.8f, -8.8f}, {5.8f, -8.8f}, {5.8f, 8.8f}, {-5.8f, 8.8f}};
-    const std::vector<Vec2> outline{corners[0], {0, -8.8f}, corners[1], {5.8f, -3}, {5.8f, 3}, corners[2],
-                                    {0, 8.8f},  corners[3], {-5.8f, 3}, {-5.8f, -3}};
-    const kit::Shape pit = kit::extrude(kit::roundedOutline(outline, 2), 0.02f).turned(90, 0, 0);
+    const std::vector<Vec2> sandOutline{{-5.8f, -8.8f}, {0, -8.8f}, {5.8f, -8.8f}, {5.8f, -3}, {5.8f, 3},
+                                        {5.8f, 8.8f},   {0, 8.8f},  {-5.8f, 8.8f}, {-5.8f, 3}, {-5.8f, -3}};
+
+    const kit::Shape pit = kit::extrude(kit::roundedOutline(sandOutline, 2), 0.02f).turned(90, 0, 0);
     const Vec3 centre = layout::playground.centre();
     scenery.add(pit.painted(palette::orange.lighter(0.25f)).at(centre + worldUp * 0.005f));
     scenery.add(pit.scaled(0.95f, 1, 0.967f).painted(palette::path.lighter(0.15f)).at(centre + worldUp * 0.02f));
 }
 
-void addTower(Scenery& scenery, Vec3 deck, Color color, std::initializer_list<float> railedSides) {
+void addTower(Scenery& scenery, Vec3 deck, Color color, const kit::Shape& top,
+              std::initializer_list<float> railedSides) {
     const Vec3 foot = horizontal(deck);
-    scenery.add(models::tower(deck.y, color).at(foot));
+    scenery.add(models::tower(deck.y, color).at(foot) + top.at(deck + worldUp * models::postRise));
     scenery.addBox(deck - worldUp * (models::deckThickness / 2),
                    {models::deckWidth, models::deckThickness, models::deckWidth});
     for (const float yaw : {north, east, south, west}) {
-        scenery.addPost(foot + euler(0, yaw, 0) * Vec3(halfDeck, 0, halfDeck), 0.13f, deck.y + 2);
+        scenery.addPost(foot + euler(0, yaw, 0) * Vec3(halfDeck, 0, halfDeck), 0.13f, deck.y + models::postRise);
     }
     for (const float yaw : railedSides) {
         scenery.add(models::railing(models::deckWidth, color).turned(0, yaw, 0).at(sideOf(deck, yaw)));
@@ -212,11 +213,11 @@ void addGems(Zoo& zoo, Vec3 rideStart, Vec3 rideEnd) {
     const Vec3 den = horizontal(lowDeck);
     const Vec3 hover = worldUp * 0.95f;
     const Vec3 crawl = worldUp * 0.5f;
-    for (const Vec3& place : {sideOf(den, west) - worldRight * 2.0f + hover, lowDeck + hover,
-                             lerp(rideStart, rideEnd, 0.25f) + hover, lerp(rideStart, rideEnd, 0.55f) + hover,
-                             lerp(rideStart, rideEnd, 0.85f) + hover, den + Vec3(-0.6f, 0, 0.7f) + hover,
-                             den + Vec3(0.6f, 0, 0.7f) + hover, tunnel - worldRight * 0.5f + crawl,
-                             tunnel + worldRight * 0.5f + crawl, podium + hover}) {
+    for (const Vec3& place :
+         {sideOf(den, west) - worldRight * 2.0f + hover, lowDeck + hover, lerp(rideStart, rideEnd, 0.25f) + hover,
+          lerp(rideStart, rideEnd, 0.55f) + hover, lerp(rideStart, rideEnd, 0.85f) + hover,
+          den + Vec3(-0.6f, 0, 0.7f) + hover, den + Vec3(0.6f, 0, 0.7f) + hover, tunnel - worldRight * 0.5f + crawl,
+          tunnel + worldRight * 0.5f + crawl, podium + hover}) {
         Object& gem = addPrize(zoo, "Gem", place, meshOf<models::gem>(), 0.4f);
         gem.add<CollectableGem>().OnCollect.add(zoo.hud.hub, &UI_Manager::UpdateCoin, gemCoins);
     }
@@ -244,12 +245,13 @@ void addPodium(Zoo& zoo) {
     zoo.scenery.add(models::podium().at(podium));
     zoo.scenery.addPost(podium, models::podiumRadius, models::podiumHeight);
 
-    const Vec3 left = podium + Vec3(2.2f, 0, -2.2f);
-    const Vec3 right = podium + Vec3(-2.2f, 0, -2.2f);
+    const Vec3 left = podium + Vec3(2.2f, 0, 2.2f);
+    const Vec3 right = podium + Vec3(-2.2f, 0, 2.2f);
     for (const Vec3& foot : {left, right}) zoo.scenery.place(props::lamp(), foot);
     addBunting(zoo.scenery, left + worldUp * props::lampHook, right + worldUp * props::lampHook);
-    zoo.scenery.place(props::palmTree(), podium + Vec3(1.6f, 0, -5.4f), 40);
-    for (const float x : {-1.4f, 0.0f, 1.4f}) zoo.scenery.place(props::floweringBush(), podium + Vec3(x, 0, -3.6f), x * 50);
+    zoo.scenery.place(props::palmTree(), podium + Vec3(1.6f, 0, 4.2f), 40);
+    for (const float x : {-1.4f, 0.0f, 1.4f})
+        zoo.scenery.place(props::floweringBush(), podium + Vec3(x, 0, 3.2f), x * 50);
 
     addCelebration(zoo, podium + worldUp * models::podiumHeight);
 }
@@ -258,8 +260,8 @@ void addPodium(Zoo& zoo) {
 
 void addPlayground(Zoo& zoo) {
     addSand(zoo.scenery);
-    addTower(zoo.scenery, lowDeck, palette::coral, {north, east});
-    addTower(zoo.scenery, highDeck, palette::grape, {east, south});
+    addTower(zoo.scenery, lowDeck, palette::coral, models::roof(palette::coral), {north, east});
+    addTower(zoo.scenery, highDeck, palette::grape, models::finials(), {east, south});
     addClimbingFence(zoo);
     addDen(zoo);
     const auto [rideStart, rideEnd] = addPlatform(zoo);

@@ -1,0 +1,75 @@
+#include "content/scenes/zoo/hud.h"
+
+#include "engine/graphics/graphics.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_rect.h"
+#include "game/player/ui_manager.h"
+#include "support/test_run.h"
+
+namespace tocalune {
+namespace {
+
+class HudTest : public testing::Test {
+protected:
+    HudTest() {
+        run.build([this](Scene& scene) { hud = addHud(scene); });
+    }
+
+    TestRun run;
+    Hud hud;
+};
+
+bool overlap(const UiFrame& a, const UiFrame& b) {
+    const Vec2 apart = glm::abs(a.centre() - b.centre());
+    const Vec2 needed = (a.centre() - a.origin) + (b.centre() - b.origin);
+    const bool round = a.size.x == a.size.y && b.size.x == b.size.y;
+    return round ? glm::length(apart) < needed.x : apart.x < needed.x && apart.y < needed.y;
+}
+
+TEST_F(HudTest, NothingOverlapsOrLeavesTheScreenWhicheverButtonsShow) {
+    std::vector<Ref<Object>> shown;
+    for (const Ref<Button>& button : hud.controls->getAllInChildren<Button>(Among::All)) {
+        const bool unlocks = button->object().name.starts_with("Unlock");
+        if (!unlocks && button != hud.helmetBtn) shown.emplace_back(button->object().setActive(true));
+    }
+    for (const char* name : {"Stick", "Map", "Gems", "TaskBanner", "Speech", "AdCount", "PauseBtn", "SuccessPanal1"}) {
+        shown.push_back(findByName(name, Among::All));
+    }
+
+    for (const glm::ivec2& screen : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2520, 1080)}) {
+        graphics().screenSize = screen;
+        run.frame();
+        const UiFrame canvas{.size = canvasSize()};
+        for (auto a = shown.begin(); a != shown.end(); ++a) {
+            const UiFrame frame = uiFrame(**a);
+            EXPECT_TRUE(canvas.contains(frame.origin) && canvas.contains(frame.toCanvas(frame.size))) << (*a)->name;
+            for (auto b = shown.begin(); b != a; ++b) {
+                EXPECT_FALSE(overlap(frame, uiFrame(**b))) << (*a)->name << " and " << (*b)->name << " at " << screen.x;
+            }
+        }
+    }
+}
+
+TEST_F(HudTest, TheFirstPromptThatShowsIsOnE) {
+    std::string pressed;
+    hud.pickBtn->onClick.add(hud.hub, [&pressed] { pressed += "pick "; });
+    hud.talkButton->onClick.add(hud.hub, [&pressed] { pressed += "talk "; });
+    const auto press = [this](Key key) {
+        run.frame();
+        input().queueKey(key, true);
+        input().queueKey(key, false);
+        run.frame();
+    };
+
+    hud.talkButton->object().setActive(true);
+    press(Key::E);
+    hud.pickBtn->object().setActive(true);
+    press(Key::E);
+    press(Key::R);
+    EXPECT_EQ(pressed, "talk pick talk ");
+}
+
+}  // namespace
+}  // namespace tocalune
