@@ -53,7 +53,7 @@ Vec3 wayThroughGate(Vec3 from, Vec3 to) {
     return passesThroughGate(from, beyond) ? beyond : layout::mainGate - onward * 1.8f;
 }
 
-void ErrandGuide::onUpdate() {
+void ErrandGuide::onLateUpdate() {
     // In a vehicle the monkey is switched off, and the view is the best guess at where the player is.
     const Ref<Camera> view = mainCamera();
     const Vec3 here = player->active() || !view ? player->position() : view->object().position();

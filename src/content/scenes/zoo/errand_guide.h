@@ -12,6 +12,7 @@ class GateInteraction;
 struct TaskData;
 
 /// Keeps the tasks' destination on what is needed next: the thing itself wherever it lies, then whoever wants it.
+/// Build it before the guidance line, which then draws what this frame has brought.
 class ErrandGuide : public Behaviour {
 public:
     Ref<Object> player;
@@ -32,7 +33,7 @@ private:
         bool pickUp = false;
     };
 
-    void onUpdate() override;
+    void onLateUpdate() override;
 
     Goal goalOf(const TaskData& task);
     Goal goalForKey();
