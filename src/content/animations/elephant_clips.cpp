@@ -12,7 +12,7 @@ using TrunkPose = std::array<float, trunkSegments>;
 
 constexpr TrunkPose hanging{-52, 32, 14, -12, -38, -42};
 constexpr TrunkPose offered{-66, 18, -4, -26, -32, -24};
-constexpr TrunkPose trumpeting{-92, -26, -26, -16, 14, 28};
+constexpr TrunkPose trumpeting{-66, 0, -24, -34, -30, 4};
 
 /// Holds the trunk in that pose while a wave of `sway` runs down it.
 AnimationClip& poseTrunk(AnimationClip& clip, const TrunkPose& pose, Vec3 sway, float cycles) {
@@ -58,7 +58,15 @@ AnimationClip happy() {
         .move("body", rearing({0, 0.1f, -0.15f}))
         .swing("head", {0, 0, 8}, 2)
         .turn("jaw", {32, 0, 0})
-        .event(0.12f, "Trumpet");
+        .event(0.17f, "Trumpet");
+}
+
+AnimationClip shuffle() {
+    return AnimationClip::loop(0.8f)
+        .move("foreLegL", {{0, {}}, {0.25f, {0, 0.14f, 0}}, {0.5f, {}}})
+        .turn("foreLegL", {{0, {}}, {0.25f, {-12, 0, 0}}, {0.5f, {}}})
+        .mirror(0.5f)
+        .swing("body", {0, 0, -2});
 }
 
 AnimationClip signsOfLife() {
@@ -83,6 +91,8 @@ const AnimationGraphPtr& elephantGraph() {
             .fade(fade);
         graph.layer(AnimationGraph::Mix::Add);
         graph.state("Alive", signsOfLife());
+        graph.layer(AnimationGraph::Mix::Add);
+        graph.blend("Feet", "Turning", {{2, AnimationClip::still()}, {20, shuffle()}});
         return graph.compile();
     }();
     return shared;

@@ -1,7 +1,8 @@
 #include "content/scenes/zoo/elephant_patch.h"
 
-#include "content/animations/cue_sound.h"
+#include "content/animations/cue_effects.h"
 #include "content/animations/elephant_clips.h"
+#include "content/animations/turn_to_player.h"
 #include "content/models/elephant.h"
 #include "content/models/kit.h"
 #include "content/scenery/furniture.h"
@@ -20,32 +21,14 @@ namespace {
 
 using namespace kit;
 
-constexpr float heading = 135;  // toward the player's start, and not away from the gate
-/// The elephant's object, which is the middle of its zone, is just before its trunk: the player meets it face to face.
-constexpr Vec3 trunkFromFeet{0, 1.5f, 2.4f};
+constexpr float heading = 150;  // toward the player's start
 constexpr float figureScale = 0.88f;
+constexpr float girth = 1.7f;  // metres around its feet that it needs for turning
+/// Its zone lies before its trunk and turns with it, so that the player meets it face to face and sees it whole.
+constexpr Vec3 zoneFromFeet{0, 1.5f, 2.7f};
 
 constexpr Color sand = Color::hex(0xF4D491);
 constexpr Color hay = Color::hex(0xF0C24B);
-
-/// A point of the patch, measured from between the elephant's feet along its own axes.
-Vec3 inPatch(Vec3 local) {
-    return layout::elephant + euler(0, heading, 0) * (local - horizontal(trunkFromFeet));
-}
-
-/// Turns the head a little toward a player who stands in front.
-class Gaze : public Behaviour {
-public:
-    Ref<Object> watched;
-
-private:
-    void onInverseKinematics() override {
-        constexpr float mostWeight = 0.55f;
-        const Vec3 toWatched = horizontal(watched->position() - object().position());
-        const float inFront = 1 - smoothStep(50, 100, angleBetween(object().forward(), toWatched));
-        object().get<Animator>()->ik().lookAt(watched->position() + worldUp * 0.4f, mostWeight * inFront);
-    }
-};
 
 /// The errands fix the angles and the scale of each thing in its slot; the slots make up the difference.
 Object& addSlot(Object& figure, const char* joint, const char* name, Vec3 position, Vec3 angles, float scale) {
@@ -57,27 +40,47 @@ void addSlots(ElephantTaskSystem& giver, Object& figure) {
     giver.headfonePositionOnElephant = addSlot(figure, "head", "HeadphonesSlot", {0, 0.22f, 0.45f}, {0, 90, 0}, 0.85f);
     giver.waterBottlePositionOnElephant = addSlot(figure, "trunk5", "BottleSlot", {0, -0.05f, 0.27f}, {0, 0, 90}, 1.7f);
     giver.glassesPositionOnElephant = addSlot(figure, "head", "GlassesSlot", {0, 0.38f, 1.06f}, {0, -90, 180}, 1.5f);
-    giver.cameraPositionOnElephant = addSlot(figure, "body", "CameraSlot", {0, -0.5f, 1.2f}, {0, 30, 0}, 2.4f);
+    giver.cameraPositionOnElephant = addSlot(figure, "body", "CameraSlot", {0.6f, -0.32f, 1.08f}, {0, 25, 0}, 2.2f);
 }
 
-Object& addFigure(Object& elephant, const Zoo& zoo) {
-    Object& figure = elephant.addChild("ElephantFigure", -trunkFromFeet).setLocalScale(figureScale);
+/// The water that it blows when it trumpets.
+ParticleSystem& addSpray(Object& trunkEnd) {
+    auto& spray = trunkEnd.addChild("Spray", {0, -0.4f, 0}).add<ParticleSystem>(ParticleStyle{
+        .rate = 130,
+        .duration = 1.2f,
+        .lifetime = {0.9f, 1.3f},
+        .speed = {2, 3.5f},
+        .direction = -worldUp,
+        .gravity = 7,
+        .size = {0.06f, 0.14f},
+        .colors = {palette::water, palette::sky, Color::white()},
+    });
+    spray.playOnEnable = false;
+    return spray;
+}
+
+Object& addFigure(Object& pivot) {
+    Object& figure = pivot.addChild("ElephantFigure").setLocalScale(figureScale);
     buildElephant(figure);
-    figure.add<Animator>(elephantGraph()).usesInverseKinematics = true;
-    figure.add<Gaze>().watched = zoo.player->child("PlayerCamera");
-    figure.add<CueSound>(sounds::elephantCall());
+    figure.add<Animator>(elephantGraph());
+    figure.add<CueEffects>(sounds::elephantCall()).particles = addSpray(*figure.descendant("trunk6"));
     figure.add<MapMarker>("🐘");
     return figure;
 }
 
 void addElephant(Zoo& zoo) {
-    Object& elephant = zoo.scene.add("Elephant", inPatch(trunkFromFeet));
-    elephant.setLocalEuler({0, heading, 0}).setLayer(Layer::Zone);
-    elephant.add<SphereCollider>().setTrigger(true);
-    Object& figure = addFigure(elephant, zoo);
-    zoo.scenery.addPost(inPatch({0, 0, -0.2f}), 1.1f, 2.4f);
-    zoo.scenery.addPost(inPatch({0, 0, 1.15f}), 0.8f, 2.6f);
+    Object& pivot = zoo.scene.add("ElephantStand", layout::elephant).setLocalEuler({0, heading, 0}).addChild("Pivot");
+    Object& figure = addFigure(pivot);
+    zoo.scenery.addPost(layout::elephant, girth, 2 * girth);
 
+    auto& turning = pivot.add<TurnToPlayer>();
+    turning.player = zoo.player;
+    turning.animator = figure.get<Animator>();
+    turning.noticeDistance = 14;
+    turning.eagerness = 2.5f;
+
+    Object& elephant = pivot.addChild("Elephant", zoneFromFeet).setLayer(Layer::Zone);
+    elephant.add<SphereCollider>().setTrigger(true);
     auto& giver = elephant.add<ElephantTaskSystem>();
     giver.elephantAnimator = figure.get<Animator>();
     giver.talkButton = zoo.hud.talkButton;
@@ -126,17 +129,17 @@ void dress(Scenery& scenery) {
     static const Prop tub{waterTub(), cylinder(0.58f, 0.55f, palette::wood, 6), {1.2f, 0.55f, 1.2f}, true};
     static const Prop ball{beachBall(), {}, Vec3(0.84f), true};
 
-    scenery.add(pit.at(inPatch({})));
+    scenery.add(pit.at(layout::elephant));
     scenery.place(bales, {-7, 0, -26.6f}, 160);
-    scenery.place(tub, inPatch({2.1f, 0, -0.4f}));
-    scenery.place(ball, inPatch({2.6f, 0, 1.1f}));
+    scenery.place(tub, {-8.1f, 0, -30.6f});
+    scenery.place(ball, {-7.4f, 0, -32.3f});
     scenery.place(props::palmTree(), {-8.4f, 0, -28}, 40);
-    scenery.place(props::palmTree(), {-4.6f, 0, -26.2f}, 200, 1.15f);
+    scenery.place(props::palmTree(), {-5.2f, 0, -26}, 200, 1.15f);
     scenery.place(props::fern(), {-8.3f, 0, -29.2f});
     scenery.place(props::floweringBush(), {-8.4f, 0, -33.8f});
     scenery.place(props::flowers(0), {-7.2f, 0, -34.3f});
     scenery.place(props::flowers(1), {-5.6f, 0, -34.5f});
-    addBunting(scenery, {-8.4f, 3.3f, -28}, {-4.6f, 3.6f, -26.2f});
+    addBunting(scenery, {-8.4f, 3.3f, -28}, {-5.2f, 3.6f, -26});
 }
 
 }  // namespace

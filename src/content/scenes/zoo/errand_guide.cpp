@@ -15,6 +15,7 @@ namespace {
 
 // Metres.
 constexpr float lineHeight = 0.07f;
+constexpr float fenceDistance = 1.15f;  // from the baby to just outside its pen
 constexpr float stepBack = 4.5f;  // well outside the elephant's zone and the gate's
 
 Vec3 onTheGround(Vec3 position) {
@@ -82,7 +83,7 @@ ErrandGuide::Goal ErrandGuide::goalForKey() {
 
 ErrandGuide::Goal ErrandGuide::goalForApple() {
     if (!baby->isFed() && !carries(baby->correctItemTag)) return fetchAgain(baby->correctItemTag);
-    return {baby->object().position()};
+    return {moveTowards(onTheGround(baby->object().position()), lineStart->position(), fenceDistance)};
 }
 
 ErrandGuide::Goal ErrandGuide::atElephant() const {

@@ -64,7 +64,7 @@ std::vector<Ref<Object>> addLostThings() {
     };
     std::vector<Ref<Object>> things;
     for (const auto& [recipe, place] : places) {
-        Object& thing = items::place(recipe, place);
+        Object& thing = items::place(recipe, place, eulerAngles(lookRotation(layout::mainGate - place)));
         thing.add<LostProperty>();
         things.emplace_back(thing);
     }
@@ -73,14 +73,14 @@ std::vector<Ref<Object>> addLostThings() {
 
 Shape beaconArrow() {
     const Shape arrow = lathe({{0, 0}, {0.24f, 0.3f}, {0.1f, 0.3f}, {0.1f, 0.58f}, {0, 0.58f}}, {}, 8);
-    return arrow.gradient(palette::orange, palette::banana);
+    return arrow.scaled(0.8f).gradient(palette::coral, palette::banana);
 }
 
 Object& addBeacon(Scene& scene) {
     static const AnimationGraphPtr hover = graphOf(AnimationClip::loop(1).bob("", {0, 0.12f, 0}));
     Object& beacon = scene.add("Beacon");
     Object& arrow = beacon.addChild("Arrow", {0, 0.65f, 0});
-    arrow.add<MeshRenderer>(meshOf<beaconArrow>(), makeMaterial({.unlit = true}), Shadow::None);
+    arrow.add<MeshRenderer>(meshOf<beaconArrow>(), makeMaterial({.gloss = 0.5f}), Shadow::None);
     arrow.add<Animator>(hover);
     return beacon;
 }

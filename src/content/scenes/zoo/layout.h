@@ -28,7 +28,7 @@ inline constexpr float wallHeight = 3;
 
 // The yard.
 inline constexpr Vec3 playerStart{0, 0, -39};   ///< facing north
-inline constexpr Vec3 elephant{-3.2f, 0, -32};  ///< just before its trunk
+inline constexpr Vec3 elephant{-4.8f, 0, -29.8f};
 inline constexpr Plot elephantPatch{-9, -35, -1.5f, -26};
 inline constexpr Plot orchard{-17, -44, -10, -26};
 inline constexpr Plot playground{5, -44, 17, -26};  ///< climbing fence, platform, gems and trophy

@@ -1,6 +1,6 @@
 #include "content/scenes/zoo/main_gate.h"
 
-#include "content/animations/cue_sound.h"
+#include "content/animations/cue_effects.h"
 #include "content/models/kit.h"
 #include "content/palette.h"
 #include "content/scenes/zoo/layout.h"
@@ -130,7 +130,7 @@ void addMainGate(Zoo& zoo) {
     addLeaf(gate, "leafL", meshOf<leftLeaf>(), -1);
     addLeaf(gate, "leafR", meshOf<rightLeaf>(), 1);
     addPart(gate, "padlock", meshOf<padlock>(), {0, 0, hingeDepth - 0.14f});
-    gate.add<CueSound>(sounds::doorOpen());
+    gate.add<CueEffects>(sounds::doorOpen());
 
     auto& lock = gate.add<GateInteraction>();
     lock.gateAnimator = gate.add<Animator>(gateGraph());

@@ -1,6 +1,7 @@
 #include "content/scenes/zoo/nursery.h"
 
 #include "content/animations/baby_monkey_clips.h"
+#include "content/animations/turn_to_player.h"
 #include "content/models/kit.h"
 #include "content/models/monkey_figure.h"
 #include "content/scenery/furniture.h"
@@ -30,30 +31,13 @@ constexpr float barHeight = 0.95f;
 constexpr float cageFloor = 0.1f;
 constexpr float fenceHeight = 0.65f;
 
-/// The hand gives the cage a scale of 0.1, which makes it a third of its size.
-constexpr float cageScale = 0.3f;
+/// The hand gives the cage a scale of 0.1, which makes it a quarter of its size.
+constexpr float cageScale = 0.4f;
 
 /// The pen's corners on its north side, from the west end to the door. It is so narrow at the cage that the baby
 /// can be fed over the fence, and has room for a visitor toward the door.
 const std::vector<Vec3> penSide{{-1, 0, 0},      {-0.75f, 0, 0.7f}, {0.7f, 0, 1.75f},
                                 {2.1f, 0, 1.9f}, {3, 0, 1.45f},     {3.4f, 0, 0.85f}};
-
-/// Turns the baby toward a player who is near, and back to the visitors afterwards.
-class Curiosity : public Behaviour {
-public:
-    Ref<Object> player;
-
-private:
-    void onUpdate() override {
-        constexpr float noticeDistance = 7;  // metres
-        constexpr float turnRate = 4;        // per second
-        const Object& cage = *object().parent();
-        const Vec3 toPlayer = horizontal(cage.toLocal(player->position()));
-        const bool near = distanceBetween(cage, *player) < noticeDistance;
-        const Quat wanted = lookRotation(near ? toPlayer : worldRight);
-        object().setLocalRotation(slerp(object().localRotation(), wanted, turnRate * deltaTime()));
-    }
-};
 
 Shape cageModel() {
     const Shape tray = lathe({{0, 0}, {cageRadius + 0.04f, 0}, {cageRadius + 0.06f, 0.13f}, {cageRadius - 0.04f, 0.13f}},
@@ -70,7 +54,7 @@ Shape cageModel() {
 
 Object& addEmoji(Object& baby, const char* name, const char* emoji) {
     static const AnimationGraphPtr throb = graphOf(AnimationClip::loop(0.8f).pulse("", Vec3(0.1f)).bob("", {0, 0.03f, 0}));
-    Object& object = baby.addChild(name, {-0.42f, 0.8f, 0.68f});
+    Object& object = baby.addChild(name, {0.45f, 0.75f, 0.68f});
     object.add<WorldLabel>(emoji, 0.32f).facesCamera = true;
     object.add<Animator>(throb);
     return object.setActive(false);
@@ -80,11 +64,11 @@ Object& addBaby(Object& cage, const Zoo& zoo) {
     Object& baby = cage.addChild("BabyMonkey", worldUp * cageFloor);
     Object& figure = addMonkeyFigure(baby, babyMonkeyLook).setLocalScale(0.85f).setLocalPosition({0, 0, 0.1f});
     figure.descendant("head")->setLocalScale(1.2f);
-    baby.add<Curiosity>().player = zoo.player;
+    baby.add<TurnToPlayer>().player = zoo.player;
     baby.add<MapMarker>("🐒");
 
     auto& feeding = baby.add<BabyMonkeyInteraction>();
-    feeding.interactionDistance = 2.4f;  // from the nearer half of the fence
+    feeding.interactionDistance = 2.8f;  // from outside the fence
     feeding.interactButton = zoo.hud.feedButton;
     feeding.monkeyAnimator = figure.add<Animator>(babyMonkeyGraph());
     feeding.happyEmoji = addEmoji(baby, "happyEmoji", "😍");
@@ -97,7 +81,7 @@ Object& addBaby(Object& cage, const Zoo& zoo) {
 void addCage(Zoo& zoo) {
     constexpr Vec3 size{cageRadius * 1.8f, barHeight + 0.35f, cageRadius * 1.8f};
     Object& cage = zoo.scene.add("BabyMonkeyCage", layout::cage + worldUp * stumpHeight);
-    cage.setLocalScale(cageScale).setLayer(layers::Item);
+    cage.setLocalEuler({0, 90, 0}).setLocalScale(cageScale).setLayer(layers::Item);
     cage.add<BoxCollider>(size / cageScale, worldUp * (size.y / 2 / cageScale));
     cage.add<RigidBody>().setMass(4).setKinematic(true);
     cage.add<Outline>();
