@@ -60,7 +60,7 @@ void ElephantTaskSystem::handOver(std::string_view taskID) {
     if (const ClipPtr& clip = this->*errand->clip) audioSource->playOneShot(clip);
     StartTyping(errand->thanksLine);
     TaskManager::Instance->CompleteTask(errand->taskID);
-    preferences().setInt(errand->placedKey(), 1);
+    preferences().setInt(errand->placedKey, 1);
     preferences().save();
     withdrawAction();
     setMood(happyTriggerName);
@@ -74,7 +74,7 @@ Routine ElephantTaskSystem::DelayedLoadPlacedItems() {
 
 Routine ElephantTaskSystem::RestorePlacedItemRoutine(const Errand* errand) {
     const Ref<Object> slot = this->*errand->slot;
-    if (!slot || preferences().getInt(errand->placedKey()) != 1) co_return;
+    if (!slot || preferences().getInt(errand->placedKey) != 1) co_return;
 
     for (int search = 0; search < searches; ++search) {
         if (const Ref<Object> item = findItemFor(*errand, *slot)) {
@@ -88,7 +88,7 @@ Routine ElephantTaskSystem::RestorePlacedItemRoutine(const Errand* errand) {
 }
 
 void ElephantTaskSystem::ResetAllPlacedItemsPrefs() {
-    for (const Errand& errand : allErrands()) preferences().remove(errand.placedKey());
+    for (const Errand& errand : allErrands()) preferences().remove(errand.placedKey);
     preferences().save();
 }
 

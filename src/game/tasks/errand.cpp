@@ -8,6 +8,7 @@ namespace {
 constexpr std::array<Errand, 5> errands{{
     {
         .taskID = task_id::cap,
+        .placedKey = "CapPickPlaced",
         .flag = &PickableObject::CapPick,
         .slot = &ElephantTaskSystem::capPositionOnElephant,
         .clip = &ElephantTaskSystem::capSuccessSfx,
@@ -21,6 +22,7 @@ constexpr std::array<Errand, 5> errands{{
     },
     {
         .taskID = task_id::headphones,
+        .placedKey = "HeadFonePickPlaced",
         .flag = &PickableObject::HeadFonePick,
         .slot = &ElephantTaskSystem::headfonePositionOnElephant,
         .clip = &ElephantTaskSystem::headfoneSuccessSfx,
@@ -34,6 +36,7 @@ constexpr std::array<Errand, 5> errands{{
     },
     {
         .taskID = task_id::waterBottle,
+        .placedKey = "WaterBottlePickPlaced",
         .flag = &PickableObject::WaterBottlePick,
         .slot = &ElephantTaskSystem::waterBottlePositionOnElephant,
         .clip = &ElephantTaskSystem::waterBottleSuccessSfx,
@@ -47,6 +50,7 @@ constexpr std::array<Errand, 5> errands{{
     },
     {
         .taskID = task_id::glasses,
+        .placedKey = "GlassesPickPlaced",
         .flag = &PickableObject::GlassesPick,
         .slot = &ElephantTaskSystem::glassesPositionOnElephant,
         .clip = &ElephantTaskSystem::glassesSuccessSfx,
@@ -60,6 +64,7 @@ constexpr std::array<Errand, 5> errands{{
     },
     {
         .taskID = task_id::camera,
+        .placedKey = "CameraPickPlaced",
         .flag = &PickableObject::CameraPick,
         .slot = &ElephantTaskSystem::cameraPositionOnElephant,
         .clip = &ElephantTaskSystem::cameraSuccessSfx,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <string_view>
 
 #include "game/shared/pickable_object.h"
@@ -18,6 +17,7 @@ struct Errand {
     };
 
     const char* taskID;
+    const char* placedKey;  ///< the preference that is 1 while the elephant wears it
     bool PickableObject::*flag;
     Ref<Object> ElephantTaskSystem::*slot;
     ClipPtr ElephantTaskSystem::*clip;
@@ -31,8 +31,6 @@ struct Errand {
 
     /// Whether that object, if any, is the lost thing.
     bool wants(const Ref<Object>& item) const;
-    /// The preference that is 1 while the elephant wears it.
-    std::string placedKey() const { return std::string(taskID) + "Placed"; }
 };
 
 std::span<const Errand> allErrands();

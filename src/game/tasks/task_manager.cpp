@@ -136,23 +136,19 @@ void TaskManager::GoToNextUncompletedTask() {
 
 // Saved progress
 
-std::string TaskManager::indexKey() {
-    return fmt::format("{}_Index", SAVE_KEY);
-}
-
 std::string TaskManager::taskKey(std::size_t position) {
     return fmt::format("{0}_Task_{1}", SAVE_KEY, position);
 }
 
 void TaskManager::SaveProgress() const {
-    preferences().setInt(indexKey(), currentTaskIndex);
+    preferences().setInt(indexKey, currentTaskIndex);
     for (std::size_t i = 0; i < allTasks.size(); ++i) preferences().setInt(taskKey(i), allTasks[i].isCompleted ? 1 : 0);
     preferences().save();
 }
 
 void TaskManager::LoadProgress() {
-    if (!preferences().has(indexKey())) return;
-    currentTaskIndex = std::max(0, preferences().getInt(indexKey()));
+    if (!preferences().has(indexKey)) return;
+    currentTaskIndex = std::max(0, preferences().getInt(indexKey));
     for (std::size_t i = 0; i < allTasks.size(); ++i) allTasks[i].isCompleted = preferences().getInt(taskKey(i)) == 1;
 }
 

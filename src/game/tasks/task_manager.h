@@ -39,13 +39,13 @@ public:
 
 private:
     static constexpr const char* SAVE_KEY = "TaskManager_Progress";
+    static constexpr const char* indexKey = "TaskManager_Progress_Index";
     static constexpr const char* GateKeyHeldKey = "PlayerHasGateKey";
 
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
 
-    static std::string indexKey();
     static std::string taskKey(std::size_t position);
     /// The position of the first task with that identifier.
     std::optional<int> positionOf(std::string_view taskID) const;
