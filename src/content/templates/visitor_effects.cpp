@@ -22,7 +22,7 @@ Color cutOut(float outside) {
 Color flamePicture(Vec2 uv) {
     const float width = 0.95f * std::sqrt(uv.y) * (1 - uv.y);
     const float outside = std::abs(uv.x - 0.5f - 0.06f * std::sin(uv.y * 7)) - width;
-    return cutOut(outside) * lerp(Color{1, 0.62f, 0.3f}, Color(), smoothStep(-0.05f, -0.22f, outside));
+    return cutOut(outside) * lerp(Color{1, 0.72f, 0.3f}, Color(), smoothStep(-0.05f, -0.22f, outside));
 }
 
 Color boltPicture(Vec2 uv) {
@@ -71,8 +71,8 @@ ParticleSystem& addFire(Object& parent) {
                       .gravity = -2,
                       .size = {0.4f, 0.7f},
                       .endSize = 0.3f,
-                      .colors = {palette::banana, Color::hex(0xFFB02E)},
-                      .endTint = {1, 0.35f, 0.2f},
+                      .colors = {Color::hex(0xFFF06A), palette::banana},
+                      .endTint = {1, 0.5f, 0.3f},
                       .texture = textureOf<flamePicture>()},
                      sounds::fireLoop());
 }

@@ -83,6 +83,19 @@ TEST_F(Bodies, FastThingsOfAnyShapeHitAThinWallAndReportIt) {
     }
 }
 
+TEST_F(Bodies, AFastThingReportsItsHitOnSomeoneWhoWalksAway) {
+    for (int i = 0; i < 10; ++i) {
+        Object& walker = createObject("Walker", {i * 2, 0, 3 + static_cast<float>(i) * 0.04f});
+        walker.add<CapsuleCollider>();
+        walker.add<RigidBody>().setKinematic(true);
+        const auto& recorder = walker.add<TouchRecorder>();
+        addBall({i * 2, 0, 0}, 0.05f).setUseGravity(false).setVelocity({0, 0, 20});
+        for (int frame = 0; frame < 20; ++frame, run.frame())
+            walker.setPosition(walker.position() + worldForward * 0.03f);
+        EXPECT_FALSE(recorder.heard.empty()) << i;
+    }
+}
+
 TEST_F(Bodies, ComeToRestSleepAndWakeWhenTheirSupportGoes) {
     addGround();
     Object& table = addBox("Table", {60, 0.5f, 60});

@@ -50,14 +50,17 @@ private:
 /// Shares the one shower of cash among all who dance, by moving it from one to the next every frame.
 class CashOverDancers : public Behaviour {
 private:
-    static constexpr float height = 3;  ///< metres
+    static constexpr float height = 3;       ///< metres
+    static constexpr float fallTime = 0.9f;  ///< seconds until it reaches a dancer
 
     void onEnable() override { visitors_ = findAll<VisitorScript>(); }
     void onLateUpdate() override {
         for (std::size_t tried = 0; tried < visitors_.size(); ++tried) {
             const Ref<VisitorScript>& visitor = visitors_[++turn_ % visitors_.size()];
             if (!visitor || visitor->isDead || !visitor->animator->getBool("Dance")) continue;
-            object().setPosition(visitor->object().position() + worldUp * height);
+            const Object& dancer = visitor->object();
+            const float lead = visitor->animator->getBool("isWalking") ? visitor->moveSpeed * fallTime : 0;
+            object().setPosition(dancer.position() + dancer.forward() * lead + worldUp * height);
             return;
         }
         object().setActive(false);
@@ -137,8 +140,8 @@ void addCash(Zoo& zoo) {
     place.add<CashOn>().Cash = cash;
 }
 
-void addPromenade(Zoo& zoo, const PersonLook& look, Vec3 from, Vec3 to) {
-    Object& place = zoo.hud.hub->Npcs1->addChild("Promenade");
+void addPromenade(Zoo& zoo, const char* name, const PersonLook& look, Vec3 from, Vec3 to) {
+    Object& place = zoo.hud.hub->Npcs1->addChild(name);
     auto& promenade = place.add<Promenade>();
     promenade.walker = visitors::wellBehaved(look);
     promenade.ends = {place.addChild("From", from), place.addChild("To", to)};
@@ -150,10 +153,10 @@ void addCrowd(Zoo& zoo) {
     addEntranceLodge(zoo.scenery);
     addSpawner(zoo);
     addCash(zoo);
-    addPromenade(zoo, people::schoolgirl, {-8, 0, -18.6f}, {-36, 0, -18.6f});
-    addPromenade(zoo, people::dad, {-10, 0, 5.5f}, {-22, 0, 5.5f});
-    addPromenade(zoo, people::dancer, {-12, 0, 21}, {-36, 0, 21});
-    addPromenade(zoo, people::granny, {6, 0, 18.5f}, {30, 0, 18.5f});
+    addPromenade(zoo, "PensWalk", people::student, {-8, 0, -18.6f}, {-36, 0, -18.6f});
+    addPromenade(zoo, "ShopWalk", people::dad, {-10, 0, 5.5f}, {-22, 0, 5.5f});
+    addPromenade(zoo, "FairWalk", people::dancer, {-12, 0, 21}, {-36, 0, 21});
+    addPromenade(zoo, "GarageWalk", people::granny, {6, 0, 18.5f}, {30, 0, 18.5f});
 }
 
 }  // namespace tocalune

@@ -208,7 +208,7 @@ void SimulatedBody::finishStep() {
 // the next step finds an ordinary contact there.
 void SimulatedBody::stopAtFirstObstacle() {
     constexpr float bite = 0.004f;  // how far in it is left, so that the contact is found
-    for (const PlacedCollider* part : bullet_.parts) {
+    for (PlacedCollider* part : bullet_.parts) {
         const ColliderShape& shape = part->solid().shape();
         const float probeRadius = shape.innerRadius() / 2;
         const float travel = glm::length(lastTravel());
@@ -216,13 +216,20 @@ void SimulatedBody::stopAtFirstObstacle() {
 
         const Vec3 direction = lastTravel() / travel;
         const auto blocks = [&](const PlacedCollider& other) {
-            const bool fleeing = other.dynamic() && glm::dot(other.body()->velocity(), direction) * physicsStep > travel / 2;
+            const bool fleeing =
+                other.dynamic() && glm::dot(other.body()->velocity(), direction) * physicsStep > travel / 2;
             return !other.isTrigger() && !fleeing && part->mayMeet(other);
         };
-        const auto hit = simulation().index.castFirst({{part->pose().position, direction}, probeRadius, travel}, blocks);
+        const auto hit =
+            simulation().index.castFirst({{part->pose().position, direction}, probeRadius, travel}, blocks);
         if (!hit) continue;
 
         const Vec3 normal = hit->surface.normal;
+        // A kinematic body may have walked out of reach by the next step, and the hit would go unreported.
+        if (const SimulatedBody* other = hit->placed->body(); other && !other->dynamic()) {
+            simulation().touches.noteClose(*part, *hit->placed, true,
+                                           {hit->surface.point, normal, other->velocity() - velocity()});
+        }
         const float overhang = shape.reach(glm::conjugate(part->pose().rotation) * normal) - probeRadius - bite;
         const float approach = std::max(-glm::dot(direction, normal), tinyLength);
         float allowed = hit->surface.distance - std::max(overhang, 0.0f) / approach;
@@ -238,7 +245,8 @@ void SimulatedBody::show(float fraction) {
     Pose wanted = current_;
     if (settings_.interpolate && fraction < 1 && previous_ != current_) {
         wanted.position = lerp(previous_.position, current_.position, fraction);
-        if (previous_.rotation != current_.rotation) wanted.rotation = nlerp(previous_.rotation, current_.rotation, fraction);
+        if (previous_.rotation != current_.rotation)
+            wanted.rotation = nlerp(previous_.rotation, current_.rotation, fraction);
     }
     // A kinematic body goes along when a body above it is shown somewhere else; a dynamic one does not.
     const bool dragged = objectMoved_ && !settings_.isKinematic();
