@@ -2,7 +2,10 @@
 #include "content/sounds/sounds.h"
 #include "content/widgets/touch_widgets.h"
 #include "content/widgets/widgets.h"
+#include "engine/animation/animation_graph.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "game/player/player_controller.h"
 
 namespace tocalune {
 namespace {
@@ -15,9 +18,9 @@ TEST_F(Locomotion, SettlesAtTheSpeedOfItsGait) {
         Key key;
         float speed;
     };
-    for (const Case& gait : {Case{{0, 1}, Key::None, 2.8f}, Case{{1, 1}, Key::None, 2.8f}, Case{{0, 0.5f}, Key::None, 1.4f},
-                             Case{{0, 1}, Key::LeftShift, 5.2f}, Case{{0, 1}, Key::LeftControl, 0.9f},
-                             Case{{0, 0}, Key::None, 0}}) {
+    for (const Case& gait :
+         {Case{{0, 1}, Key::None, 2.8f}, Case{{1, 1}, Key::None, 2.8f}, Case{{0, 0.5f}, Key::None, 1.4f},
+          Case{{0, 1}, Key::LeftShift, 5.2f}, Case{{0, 1}, Key::LeftControl, 0.9f}, Case{{0, 0}, Key::None, 0}}) {
         input().queueKey(gait.key, true);
         push(gait.stick, 1);
         EXPECT_NEAR(speed(), gait.speed, 0.06f);
@@ -41,6 +44,17 @@ TEST_F(Locomotion, ADragTurnsEquallyFarAtAnyFrameRateAndThePitchHasItsLimit) {
         run.wait(0.5f);
         EXPECT_NEAR(body->object().worldEuler().y, 60, 0.05f) << rate;
         EXPECT_NEAR(body->playerCamera->object().localEuler().x, 360 - 85, 0.05f) << rate;
+    }
+}
+
+TEST_F(Locomotion, TheViewGlidesEvenlyBetweenPhysicsStepsWhileTurning) {
+    run.frameTime = 1.0f / 144;
+    push({0, 1}, 1);
+    for (int i = 0; i < 100; ++i) {
+        const Vec3 from = body->object().position();
+        body->object().turn(euler(0, 0.2f, 0));
+        run.frame();
+        ASSERT_NEAR(glm::distance(body->object().position(), from) / run.frameTime, 2.8f, 0.1f) << i;
     }
 }
 
@@ -131,6 +145,24 @@ TEST_F(Locomotion, HungerAndThirstTickDownAndStopTheStaminaReturning) {
     EXPECT_EQ(body->currentStaminaLevel, 1);
 }
 
+TEST_F(Locomotion, MetersShowTheLevelsWhenAskedFor) {
+    body->object().setActive(false);
+    run.build([this](Scene& scene) {
+        Object& player = scene.add("Metered", worldUp);
+        player.add<CapsuleCollider>();
+        player.add<RigidBody>();
+        body = player.add<TessarkCharacterAIO>();
+        body->playerCamera = player.addChild("Eye").add<Camera>();
+        body->drawPrimitiveUI = true;
+    });
+    body->currentStaminaLevel = 10;
+    body->currentSurvivalStats.Hunger = 40;
+    run.frame();
+    EXPECT_NEAR(findByName("Stam Meter")->get<Image>()->fillAmount, 0.2f, 0.01f);
+    EXPECT_FLOAT_EQ(findByName("Hunger Meter")->get<Image>()->fillAmount, 0.4f);
+    EXPECT_FLOAT_EQ(findByName("Health Meter")->get<Image>()->fillAmount, 1);
+}
+
 TEST_F(Locomotion, FootstepsSoundOnlyOnTheirOwnGround) {
     auto& source = body->object().add<AudioSource>();
     body->footstepSoundSet = {{.profileTriggerType = MatProfileType::terrainLayer,
@@ -197,6 +229,28 @@ TEST_F(Climbing, HangsMovesSidewaysWithinItsBandAndClimbsDown) {
     EXPECT_FALSE(body->isClimbingGate);
     run.wait(1);
     EXPECT_LT(feet().z, -1) << "it must be able to back away";
+}
+
+TEST_F(Climbing, TheHandsFollowTheInputAgainstAWallAndClimbOnAGate) {
+    AnimationGraph graph;
+    graph.state("Idle", AnimationClip::loop(1));
+    graph.declare(AnimationGraph::Kind::Float, {"ForwardVelocity", "StrafeVelocity"});
+    Ref<Animator> hands;
+    run.build([&](Scene& scene) {
+        auto& player = scene.add("Hands").add<PlayerController>();
+        player.setEnabled(false);
+        hands = player.handsAnimator = player.object().add<Animator>(graph.compile());
+    });
+
+    body->canClimbGates = false;
+    push({0, 0.8f}, 1);
+    EXPECT_NEAR(hands->getFloat("ForwardVelocity"), 0.8f, 0.01f);
+    body->canClimbGates = true;
+    run.wait(0.2f);
+    EXPECT_EQ(hands->getFloat("ForwardVelocity"), 0);
+    EXPECT_EQ(hands->getFloat("StrafeVelocity"), 1);
+    push({0, 0}, 0.2f);
+    EXPECT_EQ(hands->getFloat("StrafeVelocity"), 0);
 }
 
 TEST_F(Climbing, TurningAsideNeverCarriesItIntoTheGate) {

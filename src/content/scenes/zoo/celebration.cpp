@@ -48,10 +48,13 @@ void addDancer(Object& stage, const MonkeyLook& look, Vec3 place, const Animatio
 void addDancers(Object& stage) {
     static const AnimationGraphPtr cheer = monkey_clips::livelyGraph(monkey_clips::cheer());
     static const AnimationGraphPtr dance = monkey_clips::livelyGraph(monkey_clips::dance());
-    addDancer(stage, monkeyDolls[0], {0.5f, 0, 0.7f}, cheer);
-    addDancer(stage, monkeyDolls[1], {-1.5f, 0, 0}, dance);
-    addDancer(stage, monkeyDolls[2], {1.5f, 0, 0}, dance);
-    addDancer(stage, monkeyDolls[3], {-0.1f, 0, -0.8f}, cheer);
+    addDancer(stage, pickedDoll(), {0.5f, 0, 0.7f}, cheer);
+
+    constexpr std::array<Vec3, 3> backRow{{{-1.5f, 0, 0}, {1.5f, 0, 0}, {-0.05f, 0, -0.8f}}};
+    std::size_t taken = 0;
+    for (const MonkeyLook& doll : monkeyDolls) {
+        if (&doll != &pickedDoll()) addDancer(stage, doll, backRow.at(taken++), dance);
+    }
 }
 
 void addCaption(Object& party) {

@@ -1,6 +1,8 @@
 #include "content/scenes/zoo/hud_sections.h"
+#include "content/widgets/motion.h"
 #include "content/widgets/touch_widgets.h"
 #include "content/widgets/widgets.h"
+#include "engine/input/input.h"
 #include "game/player/ui_manager.h"
 
 namespace tocalune {
@@ -8,6 +10,30 @@ namespace {
 
 constexpr Vec2 promptSize{240, 68};
 constexpr Vec2 attackSize{104, 104};
+
+/// Fades its object once the player has looked around, or has had time to read it.
+class LookHint : public Behaviour {
+private:
+    static constexpr float readingTime = 12;  // seconds
+    static constexpr float fadeTime = 0.5f;   // seconds
+
+    void onUpdate() override {
+        if (input().rawAxis("Mouse X") != 0) timeLeft_ = std::min(timeLeft_, fadeTime);
+        timeLeft_ -= deltaTime();
+        object().get<UiRect>()->opacity = clamp01(timeLeft_ / fadeTime);
+        if (timeLeft_ <= 0) object().destroy();
+    }
+
+    float timeLeft_ = readingTime;
+};
+
+void addLookHint(Object& controls) {
+    Object& hint =
+        addShape(controls, "LookHint", at(anchor::bottom, {0, 96}, {310, 46}), palette::ink.withAlpha(0.55f)).object();
+    hint.add<LookHint>();
+    addLabel(hint, "Caption", stretched({30, 6}, {22, 0}), "Drag to look around", 24, Color::white());
+    addIcon(hint, "Finger", at(anchor::left, {34, 0}, {32, 32}), "👆").object().add<Sway>(Sway::Reach{.shift = {9, 0}});
+}
 
 Placement underThumb(Vec2 offset, float width) {
     return at(anchor::bottomRight, offset, Vec2(width));
@@ -76,8 +102,8 @@ ReliefButton addReliefButton(Object& controls, const std::string& kind, Vec2 off
 }
 
 void addReliefButtons(Hud& hud) {
-    const ReliefButton pee =
-        addReliefButton(*hud.monkeyControls, "pee", {-156, 340}, {.icon = "💦", .color = palette::banana, .key = Key::Z});
+    const ReliefButton pee = addReliefButton(*hud.monkeyControls, "pee", {-156, 340},
+                                             {.icon = "💦", .color = palette::banana, .key = Key::Z});
     hud.peeBtn = pee.button;
     hud.peeCounterText = pee.counter;
     hud.hub->peeLockImage = pee.lock;
@@ -131,6 +157,7 @@ void addMonkeyControls(Hud& hud) {
     hud.hub->MainMonkeyController = hud.monkeyControls;
 
     addLookArea(*hud.monkeyControls);
+    addLookHint(*hud.monkeyControls);
     addStick(*hud.monkeyControls);
     addStanceButtons(hud);
     addHandButtons(hud);

@@ -24,18 +24,25 @@ constexpr float eyeHeight = 1.45f;
 
 constexpr float footstepVolume = 0.35f;
 
+void light(const Button& toggle, bool on) {
+    const Color color = on ? palette::orange : palette::steel;
+    Image& face = faceOf(toggle);
+    face.color = color.lighter(0.22f);
+    face.bottomColor = color;
+}
+
 /// Reports the body's state to the play screen and the hands.
 class BodyMonitor : public Behaviour {
 public:
     Ref<TessarkCharacterAIO> body;
-    Ref<Object> sprintLight;
-    Ref<Object> crouchLight;
+    Ref<Button> sprintToggle;
+    Ref<Button> crouchToggle;
     Ref<Object> usePrompt;
 
 private:
     void onUpdate() override {
-        sprintLight->setActive(body->isSprinting());
-        crouchLight->setActive(body->isCrouching());
+        light(*sprintToggle, body->isSprinting());
+        light(*crouchToggle, body->isCrouching());
         usePrompt->setActive(static_cast<bool>(body->interactableInReach()));
         if (PlayerController::Instance) PlayerController::Instance->isGrounded = body->hasFooting();
     }
@@ -88,15 +95,6 @@ void suitToTheZoo(TessarkCharacterAIO& body) {
     body.climbDownKey_L = Key::None;
 }
 
-/// A ring around a toggle, for while it is on.
-Object& addLight(const Button& toggle) {
-    Image& ring = addShape(faceOf(toggle).object(), "Light", stretched({-3, -3}), palette::banana);
-    ring.hollow = true;
-    ring.outlineWidth = 7;
-    ring.outlineColor = palette::banana;
-    return ring.object().setActive(false);
-}
-
 void joinToScreen(TessarkCharacterAIO& body, const Hud& hud) {
     Button& use = addPrompt(hud, "Interact", "👆", "Use", palette::blue);
     use.onClick.add(body, &TessarkCharacterAIO::interact);
@@ -106,8 +104,8 @@ void joinToScreen(TessarkCharacterAIO& body, const Hud& hud) {
 
     auto& monitor = body.object().add<BodyMonitor>();
     monitor.body = body;
-    monitor.sprintLight = addLight(*hud.sprintBtn);
-    monitor.crouchLight = addLight(*hud.crouchBtn);
+    monitor.sprintToggle = hud.sprintBtn;
+    monitor.crouchToggle = hud.crouchBtn;
     monitor.usePrompt = use.object();
 
     hud.hub->MainPlayer = body.object();

@@ -94,7 +94,7 @@ void addClimbingFence(Zoo& zoo) {
     fence.tag = zoo.body->gateTag;
     fence.add<BoxCollider>(Vec3(0.3f, size.y, size.x));
 
-    Object& sign = kit::addPart(fence, "ClimbSign", meshOf<models::hoveringSign>(), {-0.3f, 3.4f, 0});
+    Object& sign = kit::addPart(fence, "ClimbSign", meshOf<models::hoveringSign>(), {-1.5f, 2.2f, 0});
     sign.get<MeshRenderer>()->shadow = Shadow::None;
     sign.addChild("Label", {0, 0, 0.05f}).setLocalEuler({0, 180, 0}).add<WorldLabel>("Climb!", 0.4f);
     auto& facing = sign.add<FaceCamera>();
@@ -217,7 +217,7 @@ void addGems(Zoo& zoo, Vec3 rideStart, Vec3 rideEnd) {
          {sideOf(den, west) - worldRight * 2.0f + hover, lowDeck + hover, lerp(rideStart, rideEnd, 0.25f) + hover,
           lerp(rideStart, rideEnd, 0.55f) + hover, lerp(rideStart, rideEnd, 0.85f) + hover,
           den + Vec3(-0.6f, 0, 0.7f) + hover, den + Vec3(0.6f, 0, 0.7f) + hover, tunnel - worldRight * 0.5f + crawl,
-          tunnel + worldRight * 0.5f + crawl, podium + hover}) {
+          tunnel + worldRight * 0.5f + crawl, horizontal(highDeck) + hover}) {
         Object& gem = addPrize(zoo, "Gem", place, meshOf<models::gem>(), 0.4f);
         gem.add<CollectableGem>().OnCollect.add(zoo.hud.hub, &UI_Manager::UpdateCoin, gemCoins);
     }
