@@ -28,15 +28,6 @@ TexturePtr blob() {
     return picture;
 }
 
-TexturePtr banknote() {
-    static const TexturePtr picture = paintTexture(32, 16, [](Vec2 uv) {
-        const Vec2 out = glm::abs(uv - 0.5f) * Vec2{2, 1};
-        const bool pale = out.x > 0.88f || out.y > 0.38f || glm::length(out) < 0.24f;
-        return pale ? Color::hex(0xD9F5C9) : Color::hex(0x4DB358);
-    });
-    return picture;
-}
-
 ParticleStyle stars(int count, float size, float speed) {
     return {.burst = count,
             .lifetime = {0.45f, 0.8f},
@@ -52,6 +43,15 @@ ParticleStyle stars(int count, float size, float speed) {
 }
 
 }  // namespace
+
+TexturePtr banknote() {
+    static const TexturePtr picture = paintTexture(32, 16, [](Vec2 uv) {
+        const Vec2 out = glm::abs(uv - 0.5f) * Vec2{2, 1};
+        const bool pale = out.x > 0.88f || out.y > 0.38f || glm::length(out) < 0.24f;
+        return pale ? Color::hex(0xD9F5C9) : Color::hex(0x4DB358);
+    });
+    return picture;
+}
 
 ParticleStyle muzzleFlash() {
     ParticleStyle flash = stars(5, 0.16f, 2.5f);
@@ -176,8 +176,9 @@ ParticleStyle peeSplash() {
 }
 
 Template burstOf(std::string name, const ParticleStyle& style, float height) {
-    return {std::move(name),
-            [style, height](Object& object) { object.addChild("Particles", worldUp * height).add<ParticleSystem>(style); }};
+    return {std::move(name), [style, height](Object& object) {
+                object.addChild("Particles", worldUp * height).add<ParticleSystem>(style);
+            }};
 }
 
 }  // namespace tocalune::particles

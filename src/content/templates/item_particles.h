@@ -6,6 +6,9 @@
 /// The sparks, stars and splashes of the monkey's things.
 namespace tocalune::particles {
 
+/// Twice as wide as it is high.
+TexturePtr banknote();
+
 ParticleStyle muzzleFlash();
 ParticleStyle bulletStars();
 ParticleStyle punchStars();

@@ -3,6 +3,7 @@
 #include "content/models/kit.h"
 #include "content/palette.h"
 #include "content/sounds/sounds.h"
+#include "content/templates/item_particles.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
@@ -28,12 +29,6 @@ Color flamePicture(Vec2 uv) {
 Color boltPicture(Vec2 uv) {
     const float zigzag = 0.6f * std::abs(std::fmod(uv.y * 2.5f, 1.0f) - 0.5f) + 0.35f;
     return cutOut(std::abs(uv.x - zigzag) - 0.11f * std::sin(pi * uv.y));
-}
-
-Color bankNotePicture(Vec2 uv) {
-    const Vec2 out = glm::abs(uv - 0.5f);
-    const bool pale = out.x > 0.45f || out.y > 0.4f || glm::length(out * Vec2{2, 1}) < 0.26f;
-    return Color::hex(pale ? 0xD9F7C4 : 0x2FA84F);
 }
 
 template <auto picture>
@@ -121,7 +116,7 @@ ParticleSystem& addCash(Object& parent) {
                       .spin = 140,
                       .flutter = 1.3f,
                       .fadeOut = 0.1f,
-                      .texture = textureOf<bankNotePicture>()});
+                      .texture = particles::banknote()});
 }
 
 Object& addStars(Object& parent) {

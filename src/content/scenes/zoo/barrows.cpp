@@ -34,7 +34,8 @@ Shape barrow(Color color) {
     const Shape bed = box({bedSize.x - 0.1f, 0.34f, bedSize.z - 0.1f}, color).at(0, 0.57f, 0) +
                       roundedBox({bedSize.x, 0.07f, bedSize.z}, 0.025f, palette::path).at(0, bedSize.y - 0.035f, 0);
     const Shape slats = box({0.16f, 0.3f, bedSize.z - 0.08f}, palette::panel).at(-0.8f, 0.57f, 0).row(5, {0.4f, 0, 0});
-    const Shape side = wheel(color).at(0.55f, 0, 0.43f) + rod({-0.85f, 0, 0.28f}, {-0.85f, 0.45f, 0.28f}, 0.04f, palette::wood) +
+    const Shape side = wheel(color).at(0.55f, 0, 0.43f) +
+                       rod({-0.85f, 0, 0.28f}, {-0.85f, 0.45f, 0.28f}, 0.04f, palette::wood) +
                        rod({-1, 0.6f, 0.28f}, {-1.5f, 0.78f, 0.28f}, 0.028f, palette::wood);
     return bed + slats + side + side.scaled(1, 1, -1) + parasol(color).at(0.95f, 0, -0.45f);
 }
@@ -50,13 +51,12 @@ void addBarrow(Zoo& zoo, Vec3 foot, float yaw, Color color, const std::vector<Wa
 void addBarrows(Zoo& zoo) {
     using namespace items;
     constexpr float north = 0;
-    constexpr float east = 90;
     constexpr float south = 180;
     constexpr float west = 270;
     constexpr Vec3 lyingFlat{0, 0, -90};
     constexpr Vec3 sideOn{0, 90, 0};
 
-    addBarrow(zoo, layout::fruitBarrow, east, palette::orange,
+    addBarrow(zoo, layout::fruitBarrow, north, palette::orange,
               {{banana(), lyingFlat}, {orange()}, {pineapple()}, {coconut()}, {watermelon()}});
     addBarrow(zoo, layout::rowdyBarrow, west, palette::coral, {{bottle()}, {bottle()}, {cola()}, {bomb()}, {bomb()}});
     addBarrow(zoo, layout::prankBarrow, south, palette::grape, {{faceMask()}, {shocker()}, {bananaGun(), sideOn}});

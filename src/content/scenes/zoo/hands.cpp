@@ -13,7 +13,6 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/services/preferences.h"
 #include "engine/ui/button.h"
 #include "game/player/attack_event_receiver.h"
 #include "game/player/locomotion/character.h"
@@ -25,11 +24,6 @@ namespace tocalune {
 namespace {
 
 constexpr float reach = 3.5f;  // metres from the eye
-
-const MonkeyLook& pickedDoll() {
-    const int picked = preferences().getInt("DollSelect");
-    return monkeyDolls[picked >= 0 && picked < std::ssize(monkeyDolls) ? picked : 0];
-}
 
 void addArms(Zoo& zoo, PlayerController& player) {
     const MonkeyLook& doll = pickedDoll();

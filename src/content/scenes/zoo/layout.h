@@ -60,7 +60,7 @@ inline constexpr std::array<Plot, 4> paths{{
 }};
 
 // The barrows, each with free ground around it.
-inline constexpr Vec3 fruitBarrow{-4, 0, -40};
+inline constexpr Vec3 fruitBarrow{-3.4f, 0, -43.5f};
 inline constexpr Vec3 rowdyBarrow{3.7f, 0, -41};
 inline constexpr Vec3 prankBarrow{17, 0, -6.5f};
 inline constexpr Vec3 bombBarrow{31, 0, -6.5f};
