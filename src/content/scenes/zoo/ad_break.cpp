@@ -12,7 +12,7 @@ namespace tocalune {
 namespace {
 
 void addCountdown(const Hud& hud) {
-    auto& loop = hud.hub->object().add<InapLoop>();
+    auto& loop = hud.adCount->add<InapLoop>();  // waits while the celebration hides the screen
     addShape(*hud.adCount, "Pill", stretched(), palette::ink.withAlpha(0.45f));
     loop.time = addLabel(*hud.adCount, "time", stretched({10, 2}), "", 20, Color::white());
     loop.adbreak = addAdBreakWarning(*hud.readouts, "adbreak");
@@ -21,13 +21,14 @@ void addCountdown(const Hud& hud) {
         addTitle(*loop.adbreak, "breaktime", at(anchor::right, {-36, 0}, {48, 56}), "", 42, palette::banana);
 }
 
-void addPanelAds(const UI_Manager& hub) {
+void addPanelAds(const Hud& hud) {
+    const UI_Manager& hub = *hud.hub;
     hub.PausePanal->add<ShowInterstitialAdsScipt>().IsPauesAds = true;
     hub.PausePanal->add<ShowMediumBannerAds>();
     hub.PausePanal->add<BannerAdz>();
     hub.FailPanal->add<ShowInterstitialAdsScipt>().IsLevelFailAds = true;
     hub.FailPanal->add<ShowMediumRectangle>();
-    hub.SuccessPanal->add<ShowInterstitialAdsScipt>().IsLevelCompleteAds = true;
+    hud.successOffer->add<ShowInterstitialAdsScipt>().IsLevelCompleteAds = true;
     hub.LoadingScreenPanal->add<Show_Admob_InterstitialAd>();
 }
 
@@ -35,7 +36,7 @@ void addPanelAds(const UI_Manager& hub) {
 
 void addAdBreak(const Hud& hud) {
     addCountdown(hud);
-    addPanelAds(*hud.hub);
+    addPanelAds(hud);
     hud.hub->object().add<ShowBannerAds>();
 }
 

@@ -25,7 +25,8 @@ struct Hud {
     Ref<Object> adCount;         ///< room for one line, under the buttons at the top right
     Ref<Object> panels;          ///< fills the screen, over everything else
 
-    Ref<Text> speech;  ///< the elephant's; its bubble shows while there is something in it
+    Ref<Object> successOffer;  ///< the ways on, after the success sequence
+    Ref<Text> speech;          ///< the elephant's; its bubble shows while there is something in it
     Ref<Text> gemCount;
     Ref<Object> fillBarObject;
     Ref<Image> fillBar;

@@ -108,8 +108,9 @@ Object& addSuccessOffer(Object& panels, UI_Manager& hub) {
     addChoice(dialog.card, hub, nextLevel, {162, -26}).onClick.add(hub, &UI_Manager::Nextbtn);
     addChoice(dialog.card, hub, home, {162, -122});
 
-    const Choice doubling{
-        "ClaimDouble", {.icon = coinSprite(), .label = "Coins x2", .color = palette::orange}, &UI_Manager::Nextbtn};
+    const Choice doubling{"ClaimDouble",
+                          {.icon = coinSprite(), .label = "Coins x2", .color = palette::orange, .key = Key::Digit2},
+                          &UI_Manager::Nextbtn};
     Button& claim = addChoice(dialog.card, hub, doubling, {-162, -122});
     addAdBadge(faceOf(claim).object());
     claim.onClick.add(claim, requestReward, RewardCode::ClaimDoubleGameplay);
@@ -159,11 +160,12 @@ Object& addCoinShower(Object& canvas, Object& purse) {
 
 }  // namespace
 
-void addHubPanels(const Hud& hud) {
+void addHubPanels(Hud& hud) {
     Object& panels = *hud.panels;
     UI_Manager& hub = *hud.hub;
     hub.coinParticle = addCoinShower(*hub.canvas, hub._Coin->object());
-    hub.SuccessPanal = addSuccessPanel(panels, hub, addSuccessOffer(panels, hub));
+    hud.successOffer = addSuccessOffer(panels, hub);
+    hub.SuccessPanal = addSuccessPanel(panels, hub, *hud.successOffer);
     hub.PausePanal = addPausePanel(panels, hub);
     hub.FailPanal = addFailPanel(panels, hub);
     hub.LoadingScreenPanal = addPlainLoadingScreen(*hub.canvas, "LoadingScreenPanal");

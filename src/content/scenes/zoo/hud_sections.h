@@ -7,6 +7,6 @@ namespace tocalune {
 
 void addMonkeyControls(Hud& hud);
 void addReadouts(Hud& hud);
-void addHubPanels(const Hud& hud);
+void addHubPanels(Hud& hud);
 
 }  // namespace tocalune
