@@ -73,9 +73,9 @@ Object& addWaitingScreen(Object& parent, std::string name) {
 
 Object& addLogo(Object& parent, Vec2 anchorPoint, Vec2 offset) {
     Object& logo = addRect(parent, "Logo", at(anchorPoint, offset, {620, 230}));
-    addLogoCoat(logo, 20, Color::white());
-    addLogoCoat(logo, 14, palette::ink);
-    addLogoCoat(logo, 5, std::nullopt);
+    addLogoCoat(logo, 18, Color::white());
+    addLogoCoat(logo, 12, palette::ink);
+    addLogoCoat(logo, 3.5f, std::nullopt);
 
     Image& plank = addShape(logo, "Plank", centred({340, 92}, {0, -66}), palette::wood.lighter(0.15f), 26);
     plank.bottomColor = palette::wood.darker(0.1f);
