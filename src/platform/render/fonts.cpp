@@ -79,6 +79,25 @@ Texture render(TTF_Font* font, char32_t character) {
     return picture;
 }
 
+/// Removes the clear rows above and below the ink, and gives the number of those below.
+int trimRows(Texture& picture) {
+    const auto inked = [&picture](int row) {
+        for (int x = 0; x < picture.width; ++x) {
+            if (pixelAt(picture, x, row).a > 0) return true;
+        }
+        return false;
+    };
+    int first = 0;
+    int end = picture.height;
+    while (first < end && !inked(first)) ++first;
+    while (end > first && !inked(end - 1)) --end;
+
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{picture.width} * 4;
+    picture.pixels = {picture.pixels.begin() + first * rowBytes, picture.pixels.begin() + end * rowBytes};
+    picture.height = end - first;
+    return first;
+}
+
 /// Each new pixel is the average of the area that it covers.
 Texture shrunk(const Texture& source, float scale) {
     const glm::ivec2 size = glm::max(glm::round(Vec2(source.width, source.height) * scale), 1.0f);
@@ -166,7 +185,8 @@ Glyph Fonts::rasteriseLetter(char32_t character, int pixelsPerEm, int outline) {
 
     TTF_SetFontOutline(font, outline);
     Texture picture = render(font, character);
-    const Vec2 corner(std::min(left, 0) - outline, top + outline - picture.height);
+    const int bottom = top + outline - picture.height;
+    const Vec2 corner(std::min(left, 0) - outline, bottom + trimRows(picture));
     const Vec2 size(picture.width, picture.height);
     const auto em = static_cast<float>(pixelsPerEm);
     return {std::move(picture), corner / em, size / em};

@@ -6,7 +6,7 @@
 namespace tocalune {
 namespace {
 
-constexpr float chordError = 0.2f;  ///< pixels by which an arc's straight pieces may stray from it
+constexpr float chordError = 0.33f;  ///< pixels by which an arc's straight pieces may stray from it
 
 /// A shape's edge, as points that can each be moved inward by the same distance.
 struct Edge {
@@ -95,7 +95,7 @@ public:
     /// Everything further in than `inset`, fading out over `softness` to either side of that line.
     void fill(float inset, float softness, const Paint& paint) {
         const std::uint32_t inner = addLoop(inset + softness, paint);
-        joinLoops(addLoop(inset - softness, paint.clear()), inner);
+        if (softness > 0) joinLoops(addLoop(inset - softness, paint.clear()), inner);
         if (edge_.closed) return fillConvex(inner);
 
         const std::uint32_t centre = addPoint(frame_.size / 2.0f, paint);
@@ -179,9 +179,10 @@ void tessellate(const Image& image, const UiFrame& frame, float opacity, GLuint 
     if (!image.hollow) {
         const Color top = image.color.withAlpha(alpha);
         batch.useTexture(texture);
-        // It ends under the outline, so that its colour does not bleed through the outline's fringe.
-        painter.fill(std::min(image.outlineWidth / 2, pixel), pixel / 2,
-                     {top, image.bottomColor ? faded(*image.bottomColor) : top});
+        // Under an outline it needs no fringe, and ends early so that it does not show through the outline's.
+        const bool outlined = image.outlineWidth >= 2 * pixel;
+        const Paint paint{top, image.bottomColor ? faded(*image.bottomColor) : top};
+        painter.fill(outlined ? pixel : 0, outlined ? 0 : pixel / 2, paint);
     }
     if (image.outlineWidth > 0) {
         batch.useTexture(UiBatch::noTexture);
