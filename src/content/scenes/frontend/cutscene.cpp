@@ -10,6 +10,7 @@
 #include "content/scenes/zoo/zoo.h"
 #include "content/widgets/widgets.h"
 #include "engine/animation/animator.h"
+#include "engine/core/ease.h"
 #include "engine/core/search.h"
 #include "engine/graphics/camera.h"
 #include "game/frontend/cut_scene_manager.h"
@@ -18,66 +19,52 @@
 namespace tocalune {
 namespace {
 
-/// A point of the flight, with the line that is shown around it.
+/// One leg of the flight: the camera glides along a line, looking at its subject.
 struct Shot {
-    Vec3 eye;
-    Vec3 target;
+    Vec3 subject;
+    Vec3 from;  ///< from the subject, as is `to`
+    Vec3 to;
     const char* caption;
 };
 
-constexpr Vec3 hero = layout::playerStart;
+constexpr Vec3 giraffes{-37, 2.6f, -11};
 
-// The way keeps above the treetops, or else to the avenue.
-constexpr std::array<Shot, 7> shots{{
-    {{30, 20, -14}, layout::fountain, "Welcome to Tocalune Zoo!"},
-    {{-2, 11, 14}, layout::fairground.centre() + Vec3(0, 2, 0), "It has rides to ride and cars to drive..."},
-    {{-10, 12, -1}, layout::pens.centre() + Vec3(1, 0, 0), "...neighbours with very long necks..."},
-    {{2, 3, -11.5f}, layout::cage + Vec3(0, 1, 0), "...and a baby monkey who is always hungry."},
-    {{0.5f, 9, -23}, layout::elephant, "The elephant has lost all his things."},
-    {{2, 2.2f, -33.5f}, layout::elephant + Vec3(0, 1.7f, 0), "Who on earth could help him?"},
-    {hero + Vec3(0.7f, 1.1f, 2.4f), hero + Vec3(0, 0.5f, 0), "You, of course! 🍌"},
+constexpr std::array<Shot, 6> shots{{
+    {layout::fountain, {36, 19, -28}, {14, 12, -20}, "Welcome to Tocalune Zoo!"},
+    {layout::fairground.centre() + Vec3(0, 3, 0), {18, 8, -17}, {4, 6, -18}, "It has rides that whirl..."},
+    {giraffes, {11, 1, -8.5f}, {3, 0.5f, -8.5f}, "...neighbours with very long necks..."},
+    {layout::cage + Vec3(0, 1.1f, 0), {7, 1.6f, 2}, {3.4f, 0.7f, 0}, "...and a baby monkey who is always hungry."},
+    {layout::elephant + Vec3(0, 1.6f, 0), {8, 2, 0}, {4.5f, 0.2f, -4}, "The elephant has lost his things. Who could help?"},
+    {layout::playerStart + Vec3(0, 0.5f, 0), {-1.5f, 1.4f, 5}, {0.5f, 0.5f, 2.2f}, "You, of course! 🍌"},
 }};
 
-constexpr float legTime = 3.2f;    ///< seconds from one shot to the next
-constexpr float finalHold = 2.2f;  ///< seconds
-constexpr int lastShot = shots.size() - 1;
-
-/// A smooth curve through that point of each shot; `progress` counts shots.
-Vec3 along(Vec3 Shot::*point, float progress) {
-    const int leg = std::min(static_cast<int>(progress), lastShot - 1);
-    const auto of = [point](int index) { return shots.at(index).*point; };
-    const auto heading = [&](int index) {
-        return index == 0 || index == lastShot ? Vec3() : (of(index + 1) - of(index - 1)) * 0.3f;
-    };
-    const float t = progress - static_cast<float>(leg);
-    const float rest = 1 - t;
-    return glm::mix(of(leg), of(leg + 1), smoothStep(0, 1, t)) +
-           (heading(leg) * rest - heading(leg + 1) * t) * t * rest;
-}
+constexpr float shotTime = 3.4f;   ///< seconds
+constexpr float fadeShare = 0.08f;  ///< of a shot, at each of its ends
 
 /// Flies its camera through the shots, then ends the cut-scene as the skip button does.
 class Flight : public Behaviour {
 public:
     Ref<Text> caption;
+    Ref<Image> curtain;
     Ref<CutSceneManager> manager;
 
 private:
-    void onEnable() override { show(0); }
+    void onEnable() override { show(shots.front(), 0); }
     void onUpdate() override {
         if (manager->LoadingPanal->active()) return;
-        elapsed_ += deltaTime();
-        show(std::min(elapsed_ / legTime, static_cast<float>(lastShot)));
-        if (elapsed_ >= lastShot * legTime + finalHold) manager->SkipButton();
+        progress_ += deltaTime() / shotTime;
+        const auto index = static_cast<std::size_t>(progress_);
+        if (index >= shots.size()) return manager->SkipButton();
+        show(shots.at(index), progress_ - std::floor(progress_));
     }
 
-    void show(float progress) {
-        object().setPosition(along(&Shot::eye, progress)).lookAt(along(&Shot::target, progress));
-        const float nearest = std::round(progress);
-        caption->text = shots.at(static_cast<std::size_t>(nearest)).caption;
-        caption->color.a = smoothStep(0, 0.08f, 0.5f - std::abs(progress - nearest));
+    void show(const Shot& shot, float share) {
+        object().setPosition(shot.subject + lerp(shot.from, shot.to, eased(Ease::OutQuad, share))).lookAt(shot.subject);
+        caption->text = shot.caption;
+        curtain->color.a = 1 - smoothStep(0, fadeShare, std::min(share, 1 - share));
     }
 
-    float elapsed_ = 0;
+    float progress_ = 0;  ///< shots
 };
 
 /// The zoo lives as it does in play, but with no play screen and nobody at the controls.
@@ -109,7 +96,7 @@ void buildCutscene(Scene& scene) {
     addKeptManagers(scene);
     addZooWithoutPlayer(scene);
     static const AnimationGraphPtr waving = monkey_clips::livelyGraph(monkey_clips::wave());
-    refineForCloseUp(addMonkeyFigure(scene.add("Hero", hero), pickedDoll())).add<Animator>(waving);
+    refineForCloseUp(addMonkeyFigure(scene.add("Hero", layout::playerStart), pickedDoll())).add<Animator>(waving);
 
     Object& canvas = addCanvas(scene, "CutsceneCanvas");
     auto& manager = canvas.add<CutSceneManager>();
@@ -118,6 +105,7 @@ void buildCutscene(Scene& scene) {
     auto& flight = eye.add<Flight>();
     flight.manager = manager;
     flight.caption = addLetterbox(canvas);
+    flight.curtain = addShape(canvas, "Curtain", stretched(), palette::ink, 0);
 
     addButton(canvas, "SkipButton", at(anchor::topRight, {-118, -128}, {190, 72}),
               {.icon = Symbol::Right, .label = "Skip", .color = palette::orange, .key = Key::Enter})
