@@ -30,15 +30,18 @@ struct Shot {
 constexpr Vec3 giraffes{-37, 2.6f, -11};
 
 constexpr std::array<Shot, 6> shots{{
-    {layout::fountain, {36, 19, -28}, {14, 12, -20}, "Welcome to Tocalune Zoo!"},
+    {layout::fountain, {26, 20, -32}, {1, 11, -19}, "Welcome to Tocalune Zoo!"},
     {layout::fairground.centre() + Vec3(0, 3, 0), {18, 8, -17}, {4, 6, -18}, "It has rides that whirl..."},
     {giraffes, {11, 1, -8.5f}, {3, 0.5f, -8.5f}, "...neighbours with very long necks..."},
-    {layout::cage + Vec3(0, 1.1f, 0), {7, 1.6f, 2}, {3.4f, 0.7f, 0}, "...and a baby monkey who is always hungry."},
-    {layout::elephant + Vec3(0, 1.6f, 0), {8, 2, 0}, {4.5f, 0.2f, -4}, "The elephant has lost his things. Who could help?"},
+    {layout::cage + Vec3(0, 1.1f, 0), {6.5f, 0.9f, 0}, {2.8f, 0.5f, 0}, "...and a baby monkey who is always hungry."},
+    {layout::elephant + Vec3(0, 1.6f, 0),
+     {8, 2, 0},
+     {4.5f, 0.2f, -4},
+     "The elephant has lost his things. Who could help?"},
     {layout::playerStart + Vec3(0, 0.5f, 0), {-1.5f, 1.4f, 5}, {0.5f, 0.5f, 2.2f}, "You, of course! 🍌"},
 }};
 
-constexpr float shotTime = 3.4f;   ///< seconds
+constexpr float shotTime = 3.4f;    ///< seconds
 constexpr float fadeShare = 0.08f;  ///< of a shot, at each of its ends
 
 /// Flies its camera through the shots, then ends the cut-scene as the skip button does.
