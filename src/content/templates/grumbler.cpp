@@ -89,7 +89,7 @@ void Grumbler::onUpdate() {
     stars->setActive(down);
     mood->object().setActive(!down);
     if (down) {
-        stars->setPosition(head_->position() + worldUp * 0.38f);
+        stars->setPosition(head_->position() + visitor_effects::starsAboveHead);
         return;
     }
     mood->text = moodEmoji(visitor_->annoyanceLevel);

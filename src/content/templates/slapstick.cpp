@@ -2,7 +2,9 @@
 
 #include "content/models/kit.h"
 #include "content/models/person_figure.h"
+#include "content/templates/visitor_effects.h"
 #include "engine/core/tween.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
@@ -18,8 +20,8 @@ namespace {
 constexpr Color sootColor{0.2f, 0.22f, 0.27f};
 constexpr float scorchRate = 0.9f;  ///< share of the way to soot, each second
 constexpr float flashesPerSecond = 2.5f;
-constexpr float starsAboveHead = 0.38f;  ///< metres
 constexpr float sinkSpeed = 3.5f;        ///< metres a second
+constexpr float turnTime = 0.12f;  ///< seconds
 constexpr float vanishTime = 0.25f;      ///< seconds
 constexpr float beatenBodyTime = 2.9f;   ///< seconds; just under what a damage receiver allows
 constexpr float knockDownSpeed = 4;      ///< metres a second
@@ -40,11 +42,12 @@ void Slapstick::onLateUpdate() {
     const bool prankedToDeath = visitor->isOnFire || visitor->isElectricReaction;
     const bool dazed = (visitor->isDead || visitor->isReactingToHit) && !prankedToDeath;
     stars->setActive(dazed);
-    if (dazed) stars->setPosition(visitor->headAnchor->position() + worldUp * starsAboveHead);
+    if (dazed) stars->setPosition(visitor->headAnchor->position() + visitor_effects::starsAboveHead);
     smoke->setActive(visitor->isDead && visitor->isOnFire);
     headwear->setActive(visitor->headAnchor->children().empty());
     if (badge) badge->setActive(!dazed && !prankedToDeath && badgeApplies());
 
+    if (visitor->isElectricReaction || (dazed && visitor->isDead)) faceThePlayerOnce();
     if (visitor->isOnFire) scorch();
     if (visitor->isElectricReaction) flash();
     if (visitor->isDead) settleOnGround();
@@ -60,6 +63,13 @@ void Slapstick::vanish() {
 bool Slapstick::badgeApplies() const {
     const Ref<VisitorTaskTag> tag = object().get<VisitorTaskTag>();
     return !tag || (TaskManager::Instance && TaskManager::Instance->IsCurrentTask(tag->relatedTaskID));
+}
+
+/// So that a skull is seen from the front, and a body falls away from the blow.
+void Slapstick::faceThePlayerOnce() {
+    if (std::exchange(hasTurned_, true) || !mainCamera()) return;
+    const Vec3 toPlayer = horizontal(mainCamera()->object().position() - object().position());
+    tweenRotation(object(), lookRotation(toPlayer), turnTime);
 }
 
 void Slapstick::scorch() {
@@ -78,7 +88,7 @@ void Slapstick::scorch() {
 
 void Slapstick::flash() {
     const bool lit = std::fmod(gameTime() * flashesPerSecond, 1.0f) < 0.35f;
-    silhouetteLook->color = Color::hex(lit ? 0x35B8FF : 0x1B1F4D);
+    silhouetteLook->color = Color::hex(lit ? 0x1F6BFF : 0x1B1F4D);
     silhouette->setActive(!visitor->isDead);
     bonesLook->unlit = !visitor->isDead;
 }

@@ -28,11 +28,13 @@ private:
     void onLateUpdate() override;
 
     bool badgeApplies() const;
+    void faceThePlayerOnce();
     void scorch();
     void flash();
     void settleOnGround();
 
     MaterialPtr soot_;
+    bool hasTurned_ = false;
     bool vanishing_ = false;
 };
 

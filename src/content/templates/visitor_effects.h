@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/math.h"
+
 namespace tocalune {
 
 class Object;
@@ -14,6 +16,7 @@ ParticleSystem& addSparks(Object& parent);
 ParticleSystem& addCash(Object& parent);
 /// A turning ring of stars, for above a dazed head.
 Object& addStars(Object& parent);
+inline constexpr Vec3 starsAboveHead{0, 0.38f, 0};  ///< from its centre
 
 }  // namespace visitor_effects
 }  // namespace tocalune
