@@ -62,15 +62,19 @@ void CarryingHand::take(Object& item) {
 }
 
 void CarryingHand::matchButtons() const {
-    const Ref<PickableObject> item = carried_ ? carried_->get<PickableObject>() : nullptr;
-    const bool shoots = carried_ && carried_->get<Gun>();
-    player->hasMoneyGun = item && item->IsMonkeyGun;
+    const auto carries = [item = carried_ ? carried_->get<PickableObject>() : nullptr](bool PickableObject::*kind) {
+        return item && (*item).*kind;
+    };
+    const bool shoots = carried_ && carried_->get<Gun>() && player->CurrentGun();
+    const bool paysOut = carries(&PickableObject::IsMonkeyGun);
+    player->hasMoneyGun = paysOut;
+    player->shootBtn->object().setActive(shoots);
+    player->moneyGunButton->object().setActive(paysOut);
 
-    player->shootBtn->object().setActive(shoots && player->CurrentGun());
-    player->moneyGunButton->object().setActive(player->hasMoneyGun);
-    player->PounchButton->setActive(!player->shootBtn->object().activeSelf() && !player->hasMoneyGun);
-    if (!item || !item->isEdible) player->eatBtn->setActive(false);
-    if (!player->heldItem || player->hasMoneyGun) player->throwBtn->setActive(player->hasMoneyGun);
+    if (!carries(&PickableObject::IsLighter)) player->PounchButton->setActive(!shoots && !paysOut);
+    if (!carries(&PickableObject::isEdible)) player->eatBtn->setActive(false);
+    if (paysOut) player->throwBtn->setActive(true);
+    if (!player->heldItem) player->throwBtn->setActive(false);
 }
 
 void CarryingHand::drawCurrentGun() const {

@@ -26,8 +26,8 @@ void buildZoo(Scene& scene) {
     addGrounds(zoo);
     addPlayer(zoo);
     addHands(zoo);
-    addShop(zoo);
     addBarrows(zoo);
+    addShop(zoo);
     addPlayground(zoo);
     addOrchard(zoo);
     addPens(zoo);
