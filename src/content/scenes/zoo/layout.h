@@ -39,6 +39,7 @@ inline constexpr Plot pens{-44, -17, -8, -4};
 inline constexpr Vec3 pond{-14, 0, -10.5f};  ///< a hollow in the ground, within the pens
 inline constexpr float pondRadius = 4.5f;
 inline constexpr float pondDepth = 0.8f;
+inline constexpr Plot pawParlour{-7.4f, -14, -3, -3.8f};  ///< the hand skins
 inline constexpr Vec3 cage{9, 0, -13};  ///< its door faces east
 inline constexpr Plot cagePatch{5, -17, 13, -9};
 inline constexpr Plot forecourt{13, -18, 44, -8};  ///< the visitors' way, kept free of obstacles
