@@ -12,7 +12,7 @@ namespace {
 using namespace layout;
 
 constexpr std::array placesOfOthers{elephantPatch, orchard, playground, pens,       cagePatch,
-                                    shop,          kiosks,  picnicLawn, fairground, motorPark};
+                                    shop,          kiosks,  picnicLawn, fairground, motorPark, pawParlour};
 constexpr std::array spotsKeptClear{playerStart, mainGate,    lostCap,     lostHeadphones, lostGlasses, lostWaterBottle,
                                     lostCamera,  fruitBarrow, rowdyBarrow, prankBarrow,    bombBarrow,  drinksBarrow};
 constexpr Plot everywhere{park.west, yard.south, park.east, park.north};

@@ -12,6 +12,7 @@
 #include "content/scenes/zoo/nursery.h"
 #include "content/scenes/zoo/orchard.h"
 #include "content/scenes/zoo/pens.h"
+#include "content/scenes/zoo/offers.h"
 #include "content/scenes/zoo/picnic_lawn.h"
 #include "content/scenes/zoo/player.h"
 #include "content/scenes/zoo/playground.h"
@@ -38,6 +39,7 @@ void buildZoo(Scene& scene) {
     addMainGate(zoo);
     addNursery(zoo);
     addErrands(zoo);
+    addPawParlour(zoo);
     addAdBreak(zoo.hud);
     addCrowd(zoo);
     addPicnicLawn(zoo);
