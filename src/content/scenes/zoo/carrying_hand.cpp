@@ -93,7 +93,7 @@ void CarryingHand::sprayMoney(bool spraying) const {
 }
 
 void CarryingHand::onAnimationEvent(std::string_view name) {
-    if (name == arm_clips::swishEvent) play(sounds::whoosh());
+    if (name == arm_clips::swishEvent) play(sounds::throwing());
     if (name == arm_clips::biteEvent) {
         play(sounds::eating());
         crumbs->play();

@@ -65,7 +65,9 @@ struct Refill {
 
 Object& addRefillPanel(const Hud& hud, const Refill& refill) {
     const Dialog dialog = addDialog(*hud.panels, refill.panelName, {540, 400}, refill.heading, refill.color);
-    addIcon(dialog.card, "Picture", centred({120, 120}, {0, 84}), refill.emoji).object().add<Sway>(Sway::Reach{.turn = 6, .swell = 0.05f});
+    addIcon(dialog.card, "Picture", centred({120, 120}, {0, 84}), refill.emoji)
+        .object()
+        .add<Sway>(Sway::Reach{.turn = 6, .swell = 0.05f});
     addLabel(dialog.card, "Offer", centred({480, 44}, {0, -16}), "Watch a video for three more goes!");
 
     Button& watch = addButton(dialog.card, refill.buttonName, centred({300, 88}, {0, -112}),
@@ -85,13 +87,14 @@ void addInventoryPanel(PlayerController& player, const Hud& hud) {
     closesBag(addCloseButton(bag.card, "PressInventeryPanalOff"));
 
     for (int index = 0; const Card& card : cards) {
-        const ButtonLook look{.icon = cardPictures()[index], .label = card.label, .color = card.color, .cornerRadius = 26};
+        const ButtonLook look{
+            .icon = cardPictures()[index], .label = card.label, .color = card.color, .cornerRadius = 26};
         player.*card.button = addButton(bag.card, card.name, cardPlacement(index++), look);
         closesBag(*(player.*card.button));
     }
 
     // A bat from the bag comes without the throw button.
-    Button& emptyHand = addButton(bag.card, "ThrowObjectInHand", centred({280, 68}, {0, -200}),
+    Button& emptyHand = addButton(bag.card, "ThrowObjectInHand", centred({280, 68}, {-152, -200}),
                                   {.icon = "✋", .label = "Empty hand", .color = palette::steel});
     emptyHand.onClick.add(player, &PlayerController::ThrowObjectInHand);
     closesBag(emptyHand);
@@ -100,8 +103,8 @@ void addInventoryPanel(PlayerController& player, const Hud& hud) {
 void addRefillPanels(const Hud& hud) {
     hud.hub->rewardPanel = addRefillPanel(
         hud, {"rewardPanel", "RefillPoo", "ClosePooRefill", "Out of poo!", "💩", palette::wood, RewardCode::ThrowPoo});
-    hud.hub->peerewardPanel = addRefillPanel(
-        hud, {"peerewardPanel", "RefillPee", "ClosePeeRefill", "Out of pee!", "💦", palette::blue, RewardCode::ThrowPee});
+    hud.hub->peerewardPanel = addRefillPanel(hud, {"peerewardPanel", "RefillPee", "ClosePeeRefill", "Out of pee!", "💦",
+                                                   palette::blue, RewardCode::ThrowPee});
 }
 
 }  // namespace tocalune

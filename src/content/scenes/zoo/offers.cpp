@@ -1,19 +1,27 @@
 #include "content/scenes/zoo/offers.h"
 
 #include <array>
+#include <utility>
 
 #include "content/models/hand_skins.h"
 #include "content/models/kit.h"
 #include "content/scenery/furniture.h"
 #include "content/scenes/zoo/layout.h"
 #include "content/scenes/zoo/zoo.h"
+#include "content/templates/items.h"
+#include "content/widgets/showing.h"
+#include "content/widgets/widgets.h"
 #include "engine/animation/animation_graph.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/world_label.h"
 #include "engine/physics/collider.h"
+#include "game/player/gun.h"
+#include "game/player/player_controller.h"
 #include "game/player/skin_zone.h"
+#include "game/player/ui_manager.h"
+#include "game/services/rewarded_loading_ads.h"
 #include "game/vehicles/unlock_zones.h"
 
 namespace tocalune {
@@ -25,16 +33,15 @@ constexpr float padRadius = 0.75f;  // metres
 
 struct SkinPad {
     const char* name;
-    const char* caption;
     Color color;
 };
 
 /// In the order of handSkins().
 constexpr std::array<SkinPad, 4> skinPads{{
-    {"TigerSkin", "🐯 Tiger", palette::orange},
-    {"ZebraSkin", "🦓 Zebra", palette::teal},
-    {"LeopardSkin", "🐆 Leopard", palette::banana},
-    {"RainbowSkin", "🌈 Rainbow", palette::pink},
+    {"TigerSkin", palette::orange},
+    {"ZebraSkin", palette::teal},
+    {"LeopardSkin", palette::banana},
+    {"RainbowSkin", palette::pink},
 }};
 
 /// White, to take a skin's texture. The palm is toward +z.
@@ -53,7 +60,8 @@ Shape pad(Color color) {
 
 Shape pawPrint(Color color) {
     Shape print = disc(0.24f, color).scaled(1, 1, 0.85f).at(0, 0, -0.12f);
-    for (const float yaw : {-48.0f, -16.0f, 16.0f, 48.0f}) print += disc(0.09f, color, 8).at(0, 0, 0.36f).turned(0, yaw, 0);
+    for (const float yaw : {-48.0f, -16.0f, 16.0f, 48.0f})
+        print += disc(0.09f, color, 8).at(0, 0, 0.36f).turned(0, yaw, 0);
     return print;
 }
 
@@ -75,12 +83,6 @@ ParticleStyle risingSparkles(Color color) {
             .glows = true};
 }
 
-void addCaption(Object& parent, std::string text, float height, float lineHeight) {
-    auto& label = parent.addChild("Caption", worldUp * height).add<WorldLabel>(std::move(text), lineHeight);
-    label.facesCamera = true;
-    label.drawDistance = 16;
-}
-
 void addSkinPad(Zoo& zoo, int skin, Vec3 place) {
     const SkinPad& look = skinPads.at(skin);
     zoo.scenery.add((pad(look.color) + pawPrint(look.color).turned(0, -90, 0).at(0, 0.038f, 0)).at(place));
@@ -89,7 +91,6 @@ void addSkinPad(Zoo& zoo, int skin, Vec3 place) {
     zone.add<SphereCollider>(0.5f, worldUp * 0.8f).setTrigger(true);
     zone.add<Ontriggerenter>().PlayerId = skin;
     zone.add<ParticleSystem>(risingSparkles(look.color));
-    addCaption(zone, look.caption, 1.6f, 0.24f);
 
     Object& sample = zone.addChild("Paw", worldUp * 0.9f);
     sample.add<MeshRenderer>(meshOf<paw>(), makeMaterial({}, handSkins().at(skin)));
@@ -113,9 +114,32 @@ void addShopDoorZone(Zoo& zoo, Vec3 doorstep) {
 
     Object& hint = zone.addChild("Particle");
     hint.add<ParticleSystem>(risingSparkles(palette::banana));
-    addCaption(hint, "🔑", 1.2f, 0.6f);
-    hint.child("Caption")->add<Animator>(hovering());
+    Object& key = hint.addChild("Key", worldUp * 0.8f);
+    key.add<WorldLabel>("🔑", 0.6f).facesCamera = true;
+    key.add<Animator>(hovering());
     zone.add<DoorTrigger>().Particle = hint;
+}
+
+void addGunOffer(Zoo& zoo) {
+    Object& prize = zoo.scene.add(items::bananaGun()).setActive(false);
+    const Ref<Gun> gun = prize.get<Gun>();
+    gun->playerCamera = zoo.camera;
+
+    const Ref<UI_Manager> hub = zoo.hud.hub;
+    Button& offer = addButton(*hub->InventerPanal->child("Card"), "GunForVideo", centred({280, 68}, {152, -200}),
+                              {.icon = "🍌", .label = "Banana gun", .color = palette::orange});
+    addAdBadge(faceOf(offer).object());
+    offer.onClick.add(gun, [gun] {
+        PlayerController::PendingGunReward = gun;
+        requestReward(RewardCode::ThrownObject);
+    });
+
+    // The grant only brings the gun out.
+    prize.add<Showing>().shown.add(offer, [&offer, &prize, hub, hands = zoo.hands] {
+        if (!std::exchange(offer.interactable, false)) return;
+        hands->EquipGun(prize);
+        hub->PressInventeryPanalOff();
+    });
 }
 
 }  // namespace tocalune

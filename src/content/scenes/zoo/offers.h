@@ -2,14 +2,16 @@
 
 #include "engine/core/math.h"
 
-/// The zones that offer the player something for an ad.
+/// What the zoo offers the player for an ad.
 namespace tocalune {
 
 struct Zoo;
 
 /// A row of pads, each of which gives the hands another skin.
 void addPawParlour(Zoo& zoo);
-/// The mat before a door that faces east, on which the shop's unlock button shows.
+/// The ground before the shop, on which its unlock button shows.
 void addShopDoorZone(Zoo& zoo, Vec3 doorstep);
+/// A button in the bag that trades a video for a banana gun, once.
+void addGunOffer(Zoo& zoo);
 
 }  // namespace tocalune

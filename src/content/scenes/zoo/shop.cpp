@@ -5,6 +5,7 @@
 #include "content/palette.h"
 #include "content/scenery/plants.h"
 #include "content/scenes/zoo/layout.h"
+#include "content/scenes/zoo/offers.h"
 #include "content/scenes/zoo/wares.h"
 #include "content/scenes/zoo/zoo.h"
 #include "content/templates/items.h"
@@ -133,6 +134,7 @@ void addShop(Zoo& zoo) {
     addBuilding(zoo.scenery);
     addGarden(zoo.scenery);
     addDoor(shop, *zoo.hud.hub);
+    addShopDoorZone(zoo, inWorld({0, 0, depth / 2 + 1.4f}));
     shieldStock(shop);
     addStock(zoo);
 }

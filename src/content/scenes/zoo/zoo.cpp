@@ -10,9 +10,9 @@
 #include "content/scenes/zoo/kiosks.h"
 #include "content/scenes/zoo/main_gate.h"
 #include "content/scenes/zoo/nursery.h"
+#include "content/scenes/zoo/offers.h"
 #include "content/scenes/zoo/orchard.h"
 #include "content/scenes/zoo/pens.h"
-#include "content/scenes/zoo/offers.h"
 #include "content/scenes/zoo/picnic_lawn.h"
 #include "content/scenes/zoo/player.h"
 #include "content/scenes/zoo/playground.h"
@@ -40,6 +40,7 @@ void buildZoo(Scene& scene) {
     addNursery(zoo);
     addErrands(zoo);
     addPawParlour(zoo);
+    addGunOffer(zoo);
     addAdBreak(zoo.hud);
     addCrowd(zoo);
     addPicnicLawn(zoo);
