@@ -13,7 +13,7 @@ enum class Key : std::uint8_t {
     None,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    Space, LeftShift, LeftControl, Escape, Enter, Tab, Up, Down, Left, Right,
+    Space, LeftShift, LeftControl, Escape, Enter, Tab, Slash, Up, Down, Left, Right,
 };
 // clang-format on
 
