@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 
 #include "content/scenes/frontend/frontend.h"
+#include "content/scenes/bicycle/bicycle_scene.h"
 #include "content/scenes/zoo/zoo.h"
 #include "content/templates/items.h"
 #include "game/shared/layers.h"
@@ -15,6 +16,7 @@ LayerTable layerTable() {
     table.separate(layers::Projectile, {layers::Player, layers::Item, layers::Projectile});
     table.separate(layers::Debris, LayerMask::all().without(Layer::Default).without(layers::Barrier));
     table.separate(layers::Held, LayerMask::all());
+    table.separate(layers::Chassis, {Layer::Zone});
     return table;
 }
 
@@ -29,6 +31,7 @@ Catalogue gameCatalogue() {
         {"Character Selection", buildCharacterSelection},
         {"Cutscene", buildCutscene},
         {"Tocalune", buildZoo, "Gameplay"},
+        {"Bicycle", buildBicycleScene},
     };
     catalogue.resources = {
         {"GateKey", items::gateKey()},

@@ -15,5 +15,6 @@ inline constexpr Layer Debris{8};   ///< broken pieces and limp limbs, which onl
 inline constexpr Layer Barrier{9};  ///< unseen walls that keep everything inside the zoo
 inline constexpr Layer Held{10};    ///< whatever is in the hand, which touches nothing
 inline constexpr Layer Picnicker{11};  ///< who the monkey throws at by itself
+inline constexpr Layer Chassis{12};  ///< the solid parts of a vehicle that meets zones with one trigger of its own
 
 }  // namespace tocalune::layers

@@ -32,6 +32,7 @@ Key keyAt(SDL_Scancode code) {
         case SDL_SCANCODE_KP_ENTER:
         case SDL_SCANCODE_RETURN: return Key::Enter;
         case SDL_SCANCODE_TAB: return Key::Tab;
+        case SDL_SCANCODE_SLASH: return Key::Slash;
         case SDL_SCANCODE_UP: return Key::Up;
         case SDL_SCANCODE_DOWN: return Key::Down;
         case SDL_SCANCODE_LEFT: return Key::Left;

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tocalune {
+
+class BicycleController;
+class Object;
+
+/// The buttons that ride the bicycle, in one group under the thumbs.
+Object& addRideControls(Object& canvas, BicycleController& controller);
+
+}  // namespace tocalune
