@@ -15,13 +15,14 @@ constexpr Leg bend(float degrees, float radius) {
     return {toRadians(degrees < 0 ? -degrees : degrees) * radius, degrees};
 }
 
-constexpr Leg legs[] = {{48}, bend(90, 22), {40}, bend(50, 24),  bend(-50, 24), bend(90, 20), {56},
-                        bend(90, 22), {45}, bend(180, 17), {14}, bend(-180, 16), {45}};
+constexpr Leg legs[] = {{48},         bend(90, 22), {40},          bend(50, 24), bend(-50, 24),  bend(90, 20), {56},
+                        bend(90, 22), {45},         bend(180, 17), {14},         bend(-180, 16), {45}};
 
 Place advanced(const Place& from, const Leg& leg, float distance) {
     const float rate = leg.turn / leg.length;
     const float turn = toRadians(rate * distance);
-    const Vec3 travel = rate == 0 ? worldForward * distance : Vec3(1 - std::cos(turn), 0, std::sin(turn)) / toRadians(rate);
+    const Vec3 travel =
+        rate == 0 ? worldForward * distance : Vec3(1 - std::cos(turn), 0, std::sin(turn)) / toRadians(rate);
     return {from.toWorld(travel), from.yaw + rate * distance, rate};
 }
 
@@ -66,7 +67,8 @@ float progressAt(Vec3 point) {
         for (int metre = 0; metre <= end - beginning; ++metre) points.push_back(at(beginning + metre).position);
         return points;
     }();
-    const auto nearest = std::ranges::min_element(everyMetre, {}, [&](Vec3 p) { return glm::dot(p - point, p - point); });
+    const auto nearest =
+        std::ranges::min_element(everyMetre, {}, [&](Vec3 p) { return glm::dot(p - point, p - point); });
     return beginning + static_cast<float>(nearest - everyMetre.begin());
 }
 
@@ -76,7 +78,7 @@ float distanceFrom(Vec3 point) {
 
 const std::vector<Ramp>& ramps() {
     static const std::vector<Ramp> all{
-        {beginning, halfWidth, {{0, 0}, {4, 1}, {12, 1}, {14, 0.8f}, {18, 0.2f}, {21, 0}}},
+        {beginning, halfWidth, {{0, 0}, {4, 0.85f}, {12, 0.85f}, {14, 0.68f}, {18, 0.17f}, {21, 0}}},
         {27, 1.6f, {{0, 0}, {1.5f, 0.17f}, {3, 0.5f}, {3.6f, 0}}, true},
         {95, 2.4f, {{0, 0}, {2, 0.25f}, {5, 1.1f}, {10, 1.1f}, {14, 0.3f}, {17, 0}}},
         {pond - 7.2f, 2.4f, {{0, 0}, {1.5f, 0.18f}, {3, 0.52f}, {4.6f, 1}, {4.9f, 0}}, true},

@@ -26,11 +26,12 @@ namespace {
 using kit::addPart;
 using kit::meshOf;
 
+constexpr float rootHeight = 0.15f;  ///< above the ground; the higher it is, the steeper a wheelie
 constexpr float riderScale = 1.3f;
-constexpr Vec3 nearView{0, 0.8f, 0};
+constexpr Vec3 nearView{0, 0.65f, 0};
 constexpr Vec3 farView{0, 2.4f, -1.8f};
-constexpr float cameraDistance = 2.7f;
-constexpr float cameraHeight = 1.45f;
+constexpr float cameraDistance = 3.4f;
+constexpr float cameraHeight = 1.65f;
 
 Vec3 mirrored(Vec3 point) {
     return {-point.x, point.y, point.z};
@@ -72,67 +73,71 @@ private:
 
 /// Slippery balls, so that the bicycle glances off things and rolls back onto its wheels. The wheels' rays start
 /// inside them, and so pass through.
-void addChassis(Object& bike) {
+void addChassis(Object& frame) {
     static const auto slippery = std::make_shared<const PhysicsMaterial>(
         PhysicsMaterial{.dynamicFriction = 0.05f, .staticFriction = 0.05f, .frictionCombine = Combine::Minimum});
     constexpr float hub = bicycle::wheelBase / 2;
-    const std::pair<Vec3, float> balls[] = {
-        {{0, 0.42f, hub}, 0.27f}, {{0, 0.42f, -hub}, 0.27f}, {{0, 1.1f, 0}, 0.55f}};
-    Object& chassis = bike.addChild("Chassis").setLayer(layers::Chassis);
+    const std::pair<Vec3, float> balls[] = {{{0, 0.42f, hub}, 0.27f}, {{0, 0.42f, -hub}, 0.27f}, {{0, 1.1f, 0}, 0.55f}};
+    Object& chassis = frame.addChild("Chassis").setLayer(layers::Chassis);
     for (const auto& [centre, radius] : balls) chassis.add<SphereCollider>(radius, centre).material = slippery;
 
-    bike.add<BoxCollider>(Vec3(0.9f, 1.6f, 1.4f), Vec3(0, 0.85f, 0)).setTrigger(true);
+    frame.add<BoxCollider>(Vec3(0.9f, 1.6f, 1.4f), Vec3(0, 0.85f, 0)).setTrigger(true);
 }
 
-WheelCollider& addWheel(Object& bike, const char* name, float z) {
-    auto& wheel = bike.addChild(name).setLayer(layers::Chassis).add<WheelCollider>();
+WheelCollider& addWheel(Object& frame, const char* name, float z) {
+    auto& wheel = frame.addChild(name).setLayer(layers::Chassis).add<WheelCollider>();
     wheel.radius = bicycle::wheelRadius;
     wheel.suspensionSpring = {.strength = 20000, .damper = 1600};
     wheel.rollingResistance = 0.03f;
     const float restingDrop = wheel.suspensionDistance * (1 - wheel.suspensionSpring.targetPosition);
     wheel.object().setLocalPosition({0, wheel.radius + restingDrop, z});
-    addPart(addPart(wheel.object(), "Tread", meshOf<bicycle::tread>(), -worldUp * restingDrop), "Wheel", meshOf<bicycle::wheel>());
+    addPart(addPart(wheel.object(), "Tread", meshOf<bicycle::tread>(), -worldUp * restingDrop), "Wheel",
+            meshOf<bicycle::wheel>());
     return wheel;
 }
 
 // The centre of mass hangs below the tyres: that is what leans the bicycle into a bend and always rights it.
-bicycle_code& addPhysics(Object& bike) {
-    bike.add<RigidBody>().setMass(170).setInertiaTensor({26, 30, 20});
+bicycle_code& addPhysics(Object& bike, Object& frame) {
+    bike.add<RigidBody>().setMass(170).setInertiaTensor({30, 28, 20});
     auto& physics = bike.add<bicycle_code>();
-    physics.normalCoM = -0.4f;
+    physics.normalCoM = -0.62f;
     physics.LegsPower = 13;
     physics.frontBrakePower = 20;
     physics.airRes = 8.5f;
-    physics.wheelbarRestrictCurve = {{{0, 34}, {12, 15, -1.2f}, {25, 5, -0.25f}, {45, 2.5f}}};
+    physics.wheelbarRestrictCurve = {{{0, 34}, {12, 12, -1.2f}, {25, 3.8f, -0.2f}, {45, 2}}};
     physics.CoM = bike.addChild("CoM", worldUp * physics.normalCoM);
 
-    physics.coll_frontWheel = addWheel(bike, "coll_front_wheel", bicycle::wheelBase / 2);
-    physics.coll_rearWheel = addWheel(bike, "coll_rear_wheel", -bicycle::wheelBase / 2);
+    physics.coll_frontWheel = addWheel(frame, "coll_front_wheel", bicycle::wheelBase / 2);
+    physics.coll_rearWheel = addWheel(frame, "coll_rear_wheel", -bicycle::wheelBase / 2);
     physics.meshFrontWheel = physics.coll_frontWheel->object().child("Tread");
     physics.meshRearWheel = physics.coll_rearWheel->object().child("Tread");
-    physics.rearPendulumn = addPart(bike, "SwingArm", meshOf<bicycle::swingArm>(), bicycle::swingArmPivot)
+    physics.rearPendulumn = addPart(frame, "SwingArm", meshOf<bicycle::swingArm>(), bicycle::swingArmPivot)
                                 .setLocalEuler({bicycle::restingSwingArmPitch, 0, 0});
-    physics.steeringWheel = addPart(bike, "Handlebar", meshOf<bicycle::handlebar>(), bicycle::steeringPivot);
-    physics.suspensionFront_down = addPart(*physics.steeringWheel, "LowerFork", meshOf<bicycle::lowerFork>(), bicycle::restingFork);
+    physics.steeringWheel = addPart(frame, "Handlebar", meshOf<bicycle::handlebar>(), bicycle::steeringPivot);
+    physics.suspensionFront_down =
+        addPart(*physics.steeringWheel, "LowerFork", meshOf<bicycle::lowerFork>(), bicycle::restingFork);
     return physics;
 }
 
-pedalControls& addCrank(Object& bike, const bicycle_code& physics) {
-    Object& crank = addPart(bike, "bicycle_pedals", meshOf<bicycle::crank>(), bicycle::crankAxle);
+pedalControls& addCrank(Object& frame, const bicycle_code& physics) {
+    Object& crank = addPart(frame, "bicycle_pedals", meshOf<bicycle::crank>(), bicycle::crankAxle);
     auto& pedals = crank.add<pedalControls>();
     pedals.CoM = physics.CoM;
-    pedals.stuntBike = bike;
+    pedals.stuntBike = frame.parent();
     pedals.pedalLeft = addPart(crank, "PedalLeft", meshOf<bicycle::pedal>(), -bicycle::rightPedal);
     // It is turned the same way as the crank, so only facing backward does it stay level.
-    pedals.pedalRight = addPart(crank, "PedalRight", meshOf<bicycle::pedal>(), bicycle::rightPedal).setLocalEuler({0, 180, 0});
+    pedals.pedalRight =
+        addPart(crank, "PedalRight", meshOf<bicycle::pedal>(), bicycle::rightPedal).setLocalEuler({0, 180, 0});
     return pedals;
 }
 
 void addHolds(biker_logic_mecanim& rider, Object& handlebar, const pedalControls& pedals) {
     const Vec3 wrist = bicycle::rightGrip - bicycle::steeringPivot + Vec3{0, 0.045f, -0.06f};
     const Quat fingersForward = euler(-65, 0, 0);
-    rider.IK_rightHandTarget = handlebar.addChild("RightHold", wrist).setLocalRotation(fingersForward * euler(0, -90, 0));
-    rider.IK_leftHandTarget = handlebar.addChild("LeftHold", mirrored(wrist)).setLocalRotation(fingersForward * euler(0, 90, 0));
+    rider.IK_rightHandTarget =
+        handlebar.addChild("RightHold", wrist).setLocalRotation(fingersForward * euler(0, -90, 0));
+    rider.IK_leftHandTarget =
+        handlebar.addChild("LeftHold", mirrored(wrist)).setLocalRotation(fingersForward * euler(0, 90, 0));
 
     constexpr Vec3 ankle{0, 0.075f, -0.05f};
     const Quat aboutFace = euler(0, 180, 0);
@@ -140,8 +145,9 @@ void addHolds(biker_logic_mecanim& rider, Object& handlebar, const pedalControls
     rider.IK_rightLegTarget = pedals.pedalRight->addChild("RightHold", aboutFace * ankle).setLocalRotation(aboutFace);
 }
 
-void addRider(Object& bike, const bicycle_code& physics, pedalControls& pedals) {
-    pedals.veloMan = bike.addChild("Rider", bicycle::saddle + worldUp * 0.1f);
+void addRider(Object& frame, const bicycle_code& physics, pedalControls& pedals) {
+    Object& bike = physics.object();
+    pedals.veloMan = frame.addChild("Rider", bicycle::saddle + worldUp * 0.1f);
     Object& figure = pedals.veloMan->addChild("char_anim");
     addMonkeyFigure(figure, pickedDoll())
         .setLocalScale(riderScale)
@@ -159,10 +165,10 @@ void addRider(Object& bike, const bicycle_code& physics, pedalControls& pedals) 
 
 Object& addRiddenBicycle(Scene& scene) {
     Object& bike = scene.add("Bicycle", bicycle_code::trackStart).setLayer(layers::Vehicle);
-    kit::show(bike, meshOf<bicycle::frame>());
-    addChassis(bike);
-    const bicycle_code& physics = addPhysics(bike);
-    addRider(bike, physics, addCrank(bike, physics));
+    Object& frame = addPart(bike, "Frame", meshOf<bicycle::frame>(), -worldUp * rootHeight);
+    addChassis(frame);
+    const bicycle_code& physics = addPhysics(bike, frame);
+    addRider(frame, physics, addCrank(frame, physics));
     bike.add<CoinPicker>();
     bike.add<Player_Handler>();
     bike.add<PlayerHandler>();

@@ -36,25 +36,52 @@ const Placement brakePlace = rightThumb({-268, 84}, 108);
 
 std::vector<Control> controls() {
     return {
-        {"leftButton", leftPlace, {.icon = Symbol::Left, .color = palette::blue, .key = Key::A},
-         &Controller::SteerLeftButtonPress, &Controller::SteerLeftButtonRelease},
-        {"rightButton", leftThumb({260, 100}, 132), {.icon = Symbol::Right, .color = palette::blue, .key = Key::D},
-         &Controller::SteerRightButtonPress, &Controller::SteerRightButtonRelease},
-        {"WheelieButtonPress", leftThumb({84, 242}, 100), {"🚵", "Wheelie", palette::orange, Key::Q},
-         &Controller::WheelieButtonPress, &Controller::WheelieButtonRelease},
-        {"StuntJumpButton", leftThumb({202, 242}, 100), {"🦘", "Hop", palette::orange, Key::Space},
-         &Controller::StuntJumpButton, nullptr, true},
-        {"AcceleratePress", rightThumb({-112, 112}, 156), {"🚲", "Pedal", palette::grass, Key::W},
-         &Controller::AcceleratePress, &Controller::AccelerateRelease},
-        {"brakeButton", brakePlace, {"✋", "Brake", palette::coral, Key::S}, &Controller::BrakeFrontPress,
+        {"leftButton",
+         leftPlace,
+         {.icon = Symbol::Left, .color = palette::blue, .key = Key::A},
+         &Controller::SteerLeftButtonPress,
+         &Controller::SteerLeftButtonRelease},
+        {"rightButton",
+         leftThumb({260, 100}, 132),
+         {.icon = Symbol::Right, .color = palette::blue, .key = Key::D},
+         &Controller::SteerRightButtonPress,
+         &Controller::SteerRightButtonRelease},
+        {"WheelieButtonPress",
+         leftThumb({84, 242}, 100),
+         {"🚵", "Wheelie", palette::orange, Key::Q},
+         &Controller::WheelieButtonPress,
+         &Controller::WheelieButtonRelease},
+        {"StuntJumpButton",
+         leftThumb({202, 242}, 100),
+         {"🦘", "Hop", palette::orange, Key::Space},
+         &Controller::StuntJumpButton,
+         nullptr,
+         true},
+        {"AcceleratePress",
+         rightThumb({-112, 112}, 156),
+         {"🚲", "Pedal", palette::grass, Key::W},
+         &Controller::AcceleratePress,
+         &Controller::AccelerateRelease},
+        {"brakeButton",
+         brakePlace,
+         {"✋", "Brake", palette::coral, Key::S},
+         &Controller::BrakeFrontPress,
          &Controller::BrakeFrontRelease},
-        {"RearBrakePress", rightThumb({-238, 212}, 100), {"💨", "Skid", palette::teal, Key::LeftShift},
-         &Controller::RearBrakePress, &Controller::RearBrakeRelease},
-        {"reverseButton", rightThumb({-380, 66}, 72), {.icon = "🔼", .color = palette::steel, .key = Key::X},
+        {"RearBrakePress",
+         rightThumb({-238, 212}, 100),
+         {"💨", "Skid", palette::teal, Key::LeftShift},
+         &Controller::RearBrakePress,
+         &Controller::RearBrakeRelease},
+        {"reverseButton",
+         rightThumb({-380, 66}, 72),
+         {.icon = "🔼", .color = palette::steel, .key = Key::X},
          &Controller::ReverseButton},
-        {"StuntRotateLeftButton", rightThumb({-140, 300}, 72), stuntLook("↩️", Key::M), &Controller::StuntRotateLeftButton, nullptr, true},
-        {"StuntRotateRightButton", rightThumb({-56, 300}, 72), stuntLook("↪️", Key::K), &Controller::StuntRotateRightButton},
-        {"StuntBackFlipButton", rightThumb({-140, 388}, 72), stuntLook("🤸", Key::N), &Controller::StuntBackFlipButton, nullptr, true},
+        {"StuntRotateLeftButton", rightThumb({-140, 300}, 72), stuntLook("↩️", Key::M),
+         &Controller::StuntRotateLeftButton, nullptr, true},
+        {"StuntRotateRightButton", rightThumb({-56, 300}, 72), stuntLook("↪️", Key::K),
+         &Controller::StuntRotateRightButton},
+        {"StuntBackFlipButton", rightThumb({-140, 388}, 72), stuntLook("🤸", Key::H),
+         &Controller::StuntBackFlipButton},
         {"StuntFrontFlipButton", rightThumb({-56, 388}, 72), stuntLook("🌀", Key::J), &Controller::StuntFrontFlipButton},
     };
 }
@@ -69,6 +96,9 @@ Object& addRideControls(Object& canvas, BicycleController& controller) {
         if (control.release) button.onRelease.add(controller, control.release);
         if (control.pedalsReadKey) button.key = Key::None;
     }
+
+    // The gentler flip only goes round once the wheels are off the ground.
+    group.child("StuntBackFlipButton")->get<Button>()->onPress.add(controller, &Controller::StuntJumpButton);
 
     controller.leftButton = group.child("leftButton");
     controller.rightButton = group.child("rightButton");
