@@ -23,8 +23,8 @@ void addChevron(Object& symbol, float degrees, Color color) {
     addStroke(symbol, turned({-0.14f, -0.34f}, degrees), tip, color);
 }
 
-void addCross(Object& symbol, float degrees, Color color) {
-    const Vec2 arm = turned({0.38f, 0}, degrees);
+void addCross(Object& symbol, Color color) {
+    const Vec2 arm = turned({0.38f, 0}, 45);
     addStroke(symbol, -arm, arm, color);
     addStroke(symbol, -turned(arm, 90), turned(arm, 90), color);
 }
@@ -64,8 +64,7 @@ Object& addSymbol(Object& parent, Symbol symbol, const Placement& placement, Col
             addStroke(object, {-0.36f, 0}, {-0.1f, -0.26f}, color);
             addStroke(object, {-0.1f, -0.26f}, {0.38f, 0.28f}, color);
             break;
-        case Symbol::Close: addCross(object, 45, color); break;
-        case Symbol::Plus: addCross(object, 0, color); break;
+        case Symbol::Close: addCross(object, color); break;
         case Symbol::Right: addChevron(object, 0, color); break;
         case Symbol::Up: addChevron(object, 90, color); break;
         case Symbol::Left: addChevron(object, 180, color); break;

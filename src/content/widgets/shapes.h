@@ -14,7 +14,7 @@ Image& addIcon(Object& parent, std::string name, const Placement& placement, Spr
 Image& addIcon(Object& parent, std::string name, const Placement& placement, std::string emoji);
 
 /// Signs made of shapes, for which the emoji are too ornate.
-enum class Symbol { Play, Pause, Close, Check, Plus, Left, Right, Up, Down };
+enum class Symbol { Play, Pause, Close, Check, Left, Right, Up, Down };
 /// `placement` is a square of a fixed size.
 Object& addSymbol(Object& parent, Symbol symbol, const Placement& placement, Color color = Color::white());
 

@@ -16,7 +16,6 @@ public:
     bool blocksTouches = false;  ///< keeps touches from what lies under its rectangle
 };
 
-Tween& tweenColor(Graphic& graphic, Color to, float duration);
 Tween& tweenAlpha(Graphic& graphic, float to, float duration);
 
 }  // namespace tocalune
