@@ -70,10 +70,6 @@ const std::string& Animator::stateName(int layer) const {
     return layers_[layerIndex(layer)].state().name;
 }
 
-float Animator::stateTime(int layer) const {
-    return layers_[layerIndex(layer)].time();
-}
-
 void Animator::setLayerWeight(int layer, float weight) {
     layers_[layerIndex(layer)].weight = clamp01(weight);
 }

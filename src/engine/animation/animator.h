@@ -45,13 +45,10 @@ public:
     /// Cuts to that state at `time`: 0 is the beginning of its clip and 1 the end.
     void play(std::string_view state, int layer, float time);
     const std::string& stateName(int layer = 0) const;
-    /// Lengths of its clip that the state has played.
-    float stateTime(int layer = 0) const;
 
     void setLayerWeight(int layer, float weight);
     float layerWeight(int layer) const;
 
-    const Avatar& avatar() const { return avatar_; }
     /// The former figure goes back to its rest pose.
     void setAvatar(Avatar avatar);
 

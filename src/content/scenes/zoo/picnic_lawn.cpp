@@ -27,7 +27,8 @@ namespace {
 
 constexpr layout::Plot lawn = layout::picnicLawn;
 constexpr Vec3 middle = lawn.centre();
-constexpr float foodRadius = 0.11f;  ///< metres
+constexpr float foodRadius = 0.08f;  ///< metres
+constexpr float foodScale = 0.7f;  ///< so that it fits the monkey's palm
 
 /// One party: its blanket, with the picnicker on the far side of it and the food on the near side.
 struct Picnic {
@@ -87,7 +88,7 @@ private:
 
 void addFood(Zoo& zoo, const MeshPtr& mesh, Vec3 place) {
     Object& food = zoo.scene.add("PicnicFood", place + worldUp * foodRadius).setLayer(layers::Throwable);
-    kit::show(food, mesh);
+    kit::addPart(food, "Model", mesh).setLocalScale(foodScale);
     food.add<SphereCollider>(foodRadius);
     auto& body = food.add<RigidBody>().setMass(0.3f);
     body.angularDamping = 8;
