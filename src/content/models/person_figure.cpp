@@ -5,6 +5,7 @@
 #include "content/models/kit.h"
 #include "content/palette.h"
 #include "engine/core/object.h"
+#include "engine/graphics/mesh_renderer.h"
 
 namespace tocalune {
 namespace {
@@ -13,8 +14,10 @@ using namespace kit;
 using namespace person_size;
 using Legwear = PersonLook::Legwear;
 
-constexpr float trunkDepth = 0.86f;  ///< as a share of its width
-constexpr float mouthPitch = 28;     ///< degrees, to lie on the face
+constexpr float trunkDepth = 0.86f;     ///< as a share of its width
+constexpr float faceDrawDistance = 24;  ///< metres
+constexpr float bodyDrawDistance = 55;  ///< metres
+constexpr float mouthPitch = 28;        ///< degrees, to lie on the face
 
 Shape worn(PersonLook::Piece piece, const PersonLook& look) {
     return piece ? piece(look) : Shape();
@@ -125,6 +128,10 @@ Object& addPersonFigure(Object& parent, const PersonLook& look) {
     if (plan.empty()) plan = planPerson(look);
     Object& person = addBody(parent, "Figure", plan, look.stature);
     person.descendant("mouth")->setLocalEuler({mouthPitch, 0, 0});
+    for (const Ref<MeshRenderer>& part : person.getAllInChildren<MeshRenderer>(Among::All)) {
+        const bool ofTheFace = part->object().parent()->name == "head" && part->object().name != "headwear";
+        part->drawDistance = ofTheFace ? faceDrawDistance : bodyDrawDistance;
+    }
     return person;
 }
 
