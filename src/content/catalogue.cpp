@@ -17,6 +17,7 @@ LayerTable layerTable() {
     table.separate(layers::Debris, LayerMask::all().without(Layer::Default).without(layers::Barrier));
     table.separate(layers::Held, LayerMask::all());
     table.separate(layers::Chassis, {Layer::Zone});
+    table.separate(layers::Detour, LayerMask::all());
     return table;
 }
 

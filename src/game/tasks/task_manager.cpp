@@ -20,6 +20,7 @@ constexpr float bannerFadeIn = 0.3f;
 constexpr float keyRestoreDelay = 1;
 constexpr float loadingPanelTime = 2;
 
+const std::string zooScene = "Tocalune";
 const std::string gateKey = "GateKey";  // the key's resource, name and tag
 
 void putKeyInHand(const Template& recipe) {
@@ -228,7 +229,7 @@ Routine TaskManager::HandleAllTasksCompleted() {
     }
     co_await realSeconds(loadingPanelTime);
     FullResetProgress();
-    if (hub) loadScene("Tocalune");
+    if (activeSceneName() == zooScene) loadScene(zooScene);
 }
 
 void TaskManager::FullResetProgress() {

@@ -73,7 +73,8 @@ protected:
     /// Has the tasks before that one done, and begins the scene afresh.
     void skipTo(const std::string& taskID) {
         while (task() != taskID) TaskManager::Instance->CompleteTask(task());
-        if (TaskManager::Instance->IsTaskCompleted(task_id::openGate)) preferences().setInt("GateOpened_OpenGateWithKey", 1);
+        if (TaskManager::Instance->IsTaskCompleted(task_id::openGate))
+            preferences().setInt("GateOpened_OpenGateWithKey", 1);
         play({"load Tocalune", "wait 1.2"});
     }
     static Object& hold(const Template& item) {
@@ -126,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(By, InterruptedErrands, testing::Values("Crash", "Resta
 
 TEST_F(Errands, AGateLeftWhileOpeningCompletesItsTaskAndOwesNoKey) {
     skipTo(task_id::openGate);
-    play({"expect held GateKey", "walk MainGate", "expect pref GateOpened_OpenGateWithKey 1", "expect task OpenGateWithKey"});
+    play({"expect held GateKey", "walk MainGate", "expect pref GateOpened_OpenGateWithKey 1",
+          "expect task OpenGateWithKey"});
     play({"load Tocalune", "wait 1.5", "expect task GiveAppleToMonkey", "expect held none"});
 }
 
@@ -152,7 +154,8 @@ TEST_F(Errands, TheLineLeadsBackAndForthWhenTheKeyIsPickedUpAtTheGate) {
     player_hand::item()->destroy();
     play({"walk MainGate"});
     hold(items::gateKey());
-    play({"wait 0.5", "expect pref GateOpened_OpenGateWithKey none", "follow", "expect task GiveAppleToMonkey within 3"});
+    play({"wait 0.5", "expect pref GateOpened_OpenGateWithKey none", "follow",
+          "expect task GiveAppleToMonkey within 3"});
 }
 
 TEST_F(Errands, TheElephantReplacesAnEatenApple) {
@@ -169,8 +172,18 @@ TEST_F(Errands, AThingThrownOutOfReachComesBack) {
     EXPECT_TRUE(near(findByName("CapPick")->position(), layout::lostCap, 0.5f));
 }
 
+TEST_F(Errands, TheLineGoesRoundThePenAndFollowsACageThatWasCarriedOff) {
+    skipTo(task_id::giveApple);
+    findByName("Player")->setPosition(layout::cage + Vec3{11, 1, 4});
+    PlayerController::Instance->HoldItem(*findByName("BabyMonkeyCage"));
+    play({"wait 0.1", "follow", "tap talkButton", "expect held Apple within 6", "wait 1"});
+    play({"follow", "tap interactButton", "expect task CapPick within 4"});
+    EXPECT_TRUE(layout::yard.holds(findByName("BabyMonkey")->position()));
+}
+
 TEST_F(Errands, TheBabyRagesAtTheWrongFoodOrTheWrongTime) {
-    const std::pair<const char*, Template> cases[] = {{task_id::giveApple, items::banana()}, {task_id::cap, items::apple()}};
+    const std::pair<const char*, Template> cases[] = {{task_id::giveApple, items::banana()},
+                                                      {task_id::cap, items::apple()}};
     for (const auto& [taskID, food] : cases) {
         skipTo(taskID);
         hold(food);
@@ -209,7 +222,8 @@ TEST_F(Errands, TypingShowsWholeCharactersAndTakesTwoBeatsForAnEmoji) {
     TaskManager::Instance->allTasks.front().taskDescription = "é📸x";
     findFirst<ElephantTaskSystem>()->typingSpeed = 1;
     TaskManager::Instance->AssignTask(task_id::pressTrunk);
-    for (const std::string typed : {"é", "é📸", "é📸", "é📸x"}) play({"wait 0.5", "expect text taskText " + typed, "wait 0.5"});
+    for (const std::string typed : {"é", "é📸", "é📸", "é📸x"})
+        play({"wait 0.5", "expect text taskText " + typed, "wait 0.5"});
 }
 
 }  // namespace

@@ -98,9 +98,10 @@ TEST_F(TaskChain, EndingAwayFromTheZooResetsItsOwnKeysAndLoadsNothing) {
     }
     for (const char* task : {"A", "B", "C"}) manager().CompleteTask(task);
     EXPECT_EQ(manager().currentTask, nullptr);
+    run.load("MainMenu");
     run.wait(6);
 
-    EXPECT_TRUE(findByName("Place"));
+    EXPECT_EQ(activeSceneName(), "MainMenu");
     EXPECT_EQ(run.store.stored, (PreferenceValues{{"Coins", 1},
                                                   {indexKey, 0},
                                                   {"TaskManager_Progress_Task_0", 0},

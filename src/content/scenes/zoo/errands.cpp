@@ -11,6 +11,7 @@
 #include "engine/graphics/map_view.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/rigid_body.h"
+#include "game/shared/layers.h"
 #include "game/tasks/baby_monkey_interaction.h"
 #include "game/tasks/player_arrow_controller.h"
 #include "game/tasks/task_manager.h"
@@ -73,14 +74,15 @@ std::vector<Ref<Object>> addLostThings() {
 
 Shape beaconArrow() {
     const Shape arrow = lathe({{0, 0}, {0.24f, 0.3f}, {0.1f, 0.3f}, {0.1f, 0.58f}, {0, 0.58f}}, {}, 8);
-    return arrow.scaled(0.8f).gradient(palette::coral, palette::banana);
+    const Shape edge = arrow.scaled(1.3f, 1.2f, 1.3f).at(0, -0.08f, 0).insideOut();
+    return (arrow.gradient(palette::coral, palette::orange) + edge).scaled(0.85f);
 }
 
 Object& addBeacon(Scene& scene) {
     static const AnimationGraphPtr hover = graphOf(AnimationClip::loop(1).bob("", {0, 0.12f, 0}));
     Object& beacon = scene.add("Beacon");
     Object& arrow = beacon.addChild("Arrow", {0, 0.65f, 0});
-    arrow.add<MeshRenderer>(meshOf<beaconArrow>(), makeMaterial({.gloss = 0.5f}), Shadow::None);
+    arrow.add<MeshRenderer>(meshOf<beaconArrow>(), makeMaterial({.unlit = true}), Shadow::None);
     arrow.add<Animator>(hover);
     return beacon;
 }
@@ -111,7 +113,7 @@ Object& addGuidanceLine(Scene& scene) {
     controller.mapLine = mapLine;
     controller.worldLineWidth = 0.42f;
     controller.mapLineWidth = 1.1f;
-    controller.obstacleLayer = {Layer::Default};
+    controller.obstacleLayer = {Layer::Default, layers::Detour};
     controller.pathfindingHeight = 0.3f;  // so that it goes round benches and low fences too
     return start;
 }

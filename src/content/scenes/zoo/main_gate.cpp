@@ -47,7 +47,8 @@ Shape leftLeaf() {
     }
     const Shape board = roundedBox({leafWidth - 0.04f, 0.6f, 0.1f}, 0.04f, palette::teal).at(leafWidth / 2, 0.42f, 0);
     const Shape star = extrude(starOutline(5, 0.2f, 0.09f), 0.14f, palette::banana).at(leafWidth / 2, 0.41f, 0);
-    const Shape middleRail = rod({0.06f, lockHeight + 0.3f, 0}, {leafWidth - 0.06f, lockHeight + 0.3f, 0}, 0.045f, iron, 5);
+    const Shape middleRail =
+        rod({0.06f, lockHeight + 0.3f, 0}, {leafWidth - 0.06f, lockHeight + 0.3f, 0}, 0.045f, iron, 5);
     return leaf + tube(topRail, {0.05f}, iron, 5, 1) + middleRail + board + star;
 }
 
@@ -58,7 +59,7 @@ Shape rightLeaf() {
 Shape padlock() {
     const Shape casing = roundedBox({0.56f, 0.46f, 0.18f}, 0.08f, {}, 2).gradient(palette::orange, palette::banana);
     const Shape shackle = tube(arc(0.17f, -20, 200, 6), {0.045f}, palette::steel.lighter(0.5f), 6, 2).at(0, 0.27f, 0);
-    const Shape keyhole = ellipsoid({0.06f, 0.06f, 0.1f}, palette::ink, 8).at(0, 0.05f, 0) +
+    const Shape keyhole = rod({0, 0.05f, -0.096f}, {0, 0.05f, 0.096f}, 0.06f, palette::ink, 10) +
                           extrude({{0, 0.08f}, {0.055f, -0.13f}, {-0.055f, -0.13f}}, 0.19f, palette::ink);
     return casing + shackle + keyhole;
 }
@@ -79,7 +80,8 @@ Shape archway() {
     };
     const Shape rainbow = bow(pillarOffset + 0.3f, palette::coral) + bow(pillarOffset, palette::banana) +
                           bow(pillarOffset - 0.3f, palette::teal);
-    const Shape sign = roundedBox({4.3f, 1, 0.44f}, 0.2f, palette::wood, 2) + roundedBox({4.05f, 0.76f, 0.5f}, 0.1f, palette::panel);
+    const Shape sign =
+        roundedBox({4.3f, 1, 0.44f}, 0.2f, palette::wood, 2) + roundedBox({4.05f, 0.76f, 0.5f}, 0.1f, palette::panel);
     const Shape banana = tube(arc(0.6f, 205, 335), {0.04f, 0.17f, 0.19f, 0.17f, 0.04f}, palette::banana, 6, 2);
     return pillar().at(pillarOffset, 0, 0).paired() + rainbow + sign.at(0, signHeight, 0) +
            banana.turned(0, 0, 12).at(0, 6.45f, 0);
@@ -106,14 +108,16 @@ const AnimationGraphPtr& gateGraph() {
 
 void addLeaf(Object& gate, const char* name, const MeshPtr& mesh, float side) {
     Object& leaf = addPart(gate, name, mesh, {side * leafWidth, -lockHeight, hingeDepth});
-    leaf.add<BoxCollider>(Vec3{leafWidth, layout::wallHeight, 0.14f}, Vec3{-side * leafWidth, layout::wallHeight, 0} / 2.0f);
+    leaf.add<BoxCollider>(Vec3{leafWidth, layout::wallHeight, 0.14f},
+                          Vec3{-side * leafWidth, layout::wallHeight, 0} / 2.0f);
 }
 
 void addArchway(Scenery& scenery) {
     static const Shape model = archway().at(layout::mainGate);
     scenery.add(model);
     for (const float side : {-1.0f, 1.0f}) {
-        scenery.addBox(layout::mainGate + Vec3{side * pillarOffset, pillarHeight / 2, 0}, {pillarWidth, pillarHeight, pillarWidth});
+        scenery.addBox(layout::mainGate + Vec3{side * pillarOffset, pillarHeight / 2, 0},
+                       {pillarWidth, pillarHeight, pillarWidth});
     }
     const Vec3 sign = layout::mainGate + worldUp * signHeight;
     const Vec3 face = worldForward * 0.27f;

@@ -40,20 +40,24 @@ const std::vector<Vec3> penSide{{-1, 0, 0},      {-0.75f, 0, 0.7f}, {0.7f, 0, 1.
                                 {2.1f, 0, 1.9f}, {3, 0, 1.45f},     {3.4f, 0, 0.85f}};
 
 Shape cageModel() {
-    const Shape tray = lathe({{0, 0}, {cageRadius + 0.04f, 0}, {cageRadius + 0.06f, 0.13f}, {cageRadius - 0.04f, 0.13f}},
-                             palette::coral, 14);
+    const Shape tray =
+        lathe({{0, 0}, {cageRadius + 0.04f, 0}, {cageRadius + 0.06f, 0.13f}, {cageRadius - 0.04f, 0.13f}},
+              palette::coral, 14);
     const Shape straw = disc(cageRadius, Color::hex(0xF7DC8A), 14).at(0, cageFloor, 0);
     const Shape bar = rod({0, 0.1f, cageRadius}, {0, barHeight + 0.1f, cageRadius}, 0.013f, palette::banana, 4);
     const auto stripes = [](Vec3 p) {
-        return static_cast<int>(wrapAngle(toDegrees(std::atan2(p.x, p.z))) / 30) % 2 == 0 ? palette::coral : palette::panel;
+        return static_cast<int>(wrapAngle(toDegrees(std::atan2(p.x, p.z))) / 30) % 2 == 0 ? palette::coral
+                                                                                          : palette::panel;
     };
-    const Shape roof = lathe({{0, 0}, {cageRadius + 0.08f, 0}, {cageRadius + 0.08f, 0.07f}, {0.25f, 0.2f}, {0, 0.38f}}, {}, 12);
+    const Shape roof =
+        lathe({{0, 0}, {cageRadius + 0.08f, 0}, {cageRadius + 0.08f, 0.07f}, {0.25f, 0.2f}, {0, 0.38f}}, {}, 12);
     const Shape handle = torus(0.09f, 0.02f, palette::banana, 10, 4).turned(90, 0, 0).at(0, 0.44f, 0);
     return tray + straw + bar.turned(0, 15, 0).ring(12) + (roof.patterned(stripes) + handle).at(0, barHeight + 0.1f, 0);
 }
 
 Object& addEmoji(Object& baby, const char* name, const char* emoji) {
-    static const AnimationGraphPtr throb = graphOf(AnimationClip::loop(0.8f).pulse("", Vec3(0.1f)).bob("", {0, 0.03f, 0}));
+    static const AnimationGraphPtr throb =
+        graphOf(AnimationClip::loop(0.8f).pulse("", Vec3(0.1f)).bob("", {0, 0.03f, 0}));
     Object& object = baby.addChild(name, {0.45f, 0.75f, 0.68f});
     object.add<WorldLabel>(emoji, 0.32f).facesCamera = true;
     object.add<Animator>(throb);
@@ -106,7 +110,8 @@ Shape pickets(Vec3 from, Vec3 to) {
     const int count = static_cast<int>(std::lround(glm::distance(from, to) / 0.22f));
     Shape shape = rod(from, to, 0.03f, palette::wood, 4).at(0, fenceHeight * 0.55f, 0);
     for (int i = 0; i < count; ++i) {
-        const Shape picket = lathe({{0.07f, 0}, {0.07f, fenceHeight - 0.08f}, {0, fenceHeight}}, colors[i % colors.size()], 4);
+        const Shape picket =
+            lathe({{0.07f, 0}, {0.07f, fenceHeight - 0.08f}, {0, fenceHeight}}, colors[i % colors.size()], 4);
         shape += picket.at(lerp(from, to, static_cast<float>(i) / count));
     }
     return shape;
@@ -121,7 +126,8 @@ Shape penModel() {
     side += extrude(floor, 0.06f, palette::path).turned(90, 0, 0);
 
     const Vec3 jamb = penSide.back();
-    side += cylinder(0.09f, 2.9f, palette::wood, 6).at(jamb) + sphere(0.14f, palette::coral, 6).at(jamb + worldUp * 2.95f);
+    side +=
+        cylinder(0.09f, 2.9f, palette::wood, 6).at(jamb) + sphere(0.14f, palette::coral, 6).at(jamb + worldUp * 2.95f);
     const Shape lintel = roundedBox({0.2f, 0.5f, 2.1f}, 0.08f, palette::teal).at(jamb.x, 2.55f, 0);
     return (side + side.scaled(1, 1, -1) + lintel + stump()).at(layout::cage);
 }
@@ -138,9 +144,14 @@ void addPen(Scenery& scenery) {
             scenery.addBox((from + to + worldUp * fenceHeight) / 2.0f, size, eulerAngles(lookRotation(to - from)).y);
         }
     }
+    // The guidance line would find its way in at the door, and no way out.
+    const Vec3 doorway = layout::cage + worldRight * (penSide.back().x - 0.7f);
+    scenery.addPost(doorway, 1.5f, 3).setLayer(layers::Detour);
+
     const Vec3 lintel = layout::cage + Vec3{penSide.back().x, 2.55f, 0};
     for (const float side : {-1.0f, 1.0f}) {
-        scenery.addLabel("🍼 Baby Bongo", lintel + worldRight * (0.115f * side), 90 * side, 0.34f, Color::white()).maxWidth = 1.8f;
+        scenery.addLabel("🍼 Baby Bongo", lintel + worldRight * (0.115f * side), 90 * side, 0.34f, Color::white())
+            .maxWidth = 1.8f;
     }
 }
 
