@@ -196,14 +196,16 @@ void addActions(AnimationGraph& graph) {
     graph.state("Throw", hurl()).onTrigger("Throw").fade(0.06f).then("Idle");
     graph.state("Swipe", swipe()).fromAny({whenFired("Hit"), whenOn(wielded)}).fade(0.05f).then("Hold");
     graph.state("Hit", jab()).onTrigger("Hit").fade(0.05f).then("Idle");
-    graph.state("Eat", bite()).from({"Idle", "Hold"}, {whenOn("Eat"), whenOn(carrying)}).fade(0.05f);
+    graph.state("Eat", bite()).from({"Idle", "Hold"}, {whenOn("Eat"), whenOn(carrying)}).fade(0.05f).then("Inedible");
+    // A bite at something that is not food leaves "Eat" on; the hand must not stay at the mouth.
+    graph.state("Inedible", armHeld(rightArm, raised, grasping));
     graph.state("Press", poke()).from({"Idle", "Hold"}, {whenOn("Eat")}).fade(0.05f);
     graph.state("ShootAKM", armHeld(rightArm, levelled, handleGrip)).from({"Idle", "Hold"}, {whenOn(aimed)});
     graph.state("Shoot", recoil()).fade(0.02f).then("ShootAKM");
     graph.state("Hold", armHeld(rightArm, raised, grasping))
         .from({"Idle"}, {whenOn("Grab")})
         .from({"Idle"}, {whenOn(carrying)});
-    idle.from({"Eat", "Press"}, {whenOff("Eat")})
+    idle.from({"Eat", "Inedible", "Press"}, {whenOff("Eat")})
         .from({"Hold"}, {whenOff("Grab"), whenOff(carrying)})
         .from({"ShootAKM"}, {whenOff(aimed)});
 }

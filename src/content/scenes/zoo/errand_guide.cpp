@@ -16,7 +16,7 @@ namespace {
 // Metres.
 constexpr float lineHeight = 0.07f;
 constexpr float fenceDistance = 1.15f;  // from the baby to just outside its pen
-constexpr float stepBack = 4.5f;  // well outside the elephant's zone and the gate's
+constexpr float stepBack = 4.5f;        // well outside the elephant's zone and the gate's
 
 Vec3 onTheGround(Vec3 position) {
     return {position.x, lineHeight, position.z};
@@ -63,7 +63,8 @@ void ErrandGuide::onLateUpdate() {
     const TaskData* task = TaskManager::Instance->currentTask;
     const Goal goal = task ? goalOf(*task) : atElephant();
     destination->setPosition(onTheGround(wayThroughGate(here, goal.position)));
-    beacon->setPosition(goal.position).setActive(goal.pickUp);
+    goalMarker->setPosition(goal.position);
+    beacon->setActive(goal.pickUp);
 }
 
 ErrandGuide::Goal ErrandGuide::goalOf(const TaskData& task) {

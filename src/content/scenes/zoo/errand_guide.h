@@ -24,7 +24,8 @@ public:
     // What it moves.
     Ref<Object> lineStart;
     Ref<Object> destination;
-    Ref<Object> beacon;  ///< hovers over a thing that is to be picked up
+    Ref<Object> goalMarker;  ///< stays on the goal while the destination is only the way to it
+    Ref<Object> beacon;      ///< on the marker, shown over a thing that is to be picked up
 
 private:
     /// Where to go, and whether there is something to pick up there.

@@ -78,13 +78,14 @@ Shape beaconArrow() {
     return (arrow.gradient(palette::coral, palette::orange) + edge).scaled(0.85f);
 }
 
-Object& addBeacon(Scene& scene) {
+Object& addGoalMarker(Scene& scene) {
     static const AnimationGraphPtr hover = graphOf(AnimationClip::loop(1).bob("", {0, 0.12f, 0}));
-    Object& beacon = scene.add("Beacon");
-    Object& arrow = beacon.addChild("Arrow", {0, 0.65f, 0});
+    Object& marker = scene.add("GoalMarker");
+    marker.add<MapMarker>("⭐").staysOnRim = true;
+    Object& arrow = marker.addChild("Beacon", {0, 0.65f, 0});
     arrow.add<MeshRenderer>(meshOf<beaconArrow>(), makeMaterial({.unlit = true}), Shadow::None);
     arrow.add<Animator>(hover);
-    return beacon;
+    return marker;
 }
 
 /// One arrowhead, edged so that it shows on sand as well as on grass.
@@ -122,7 +123,6 @@ Object& addGuidanceLine(Scene& scene) {
 
 void addErrands(Zoo& zoo) {
     Object& destination = zoo.scene.add("Destination");
-    destination.add<MapMarker>("⭐").staysOnRim = true;
     zoo.scene.add("TaskManager").add<TaskManager>().allTasks = taskChain(destination);
 
     auto& guide = zoo.scene.add("ErrandGuide").add<ErrandGuide>();
@@ -133,7 +133,8 @@ void addErrands(Zoo& zoo) {
     guide.lostThings = addLostThings();
     guide.lineStart = addGuidanceLine(zoo.scene);
     guide.destination = destination;
-    guide.beacon = addBeacon(zoo.scene);
+    guide.goalMarker = addGoalMarker(zoo.scene);
+    guide.beacon = guide.goalMarker->child("Beacon");
 }
 
 }  // namespace tocalune
