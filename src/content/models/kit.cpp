@@ -5,6 +5,11 @@
 
 namespace tocalune::kit {
 
+Shape::Paint gores(int count, Color first, Color second) {
+    return
+        [=](Vec3 at) { return std::sin(std::atan2(at.x, at.z) * static_cast<float>(count) / 2) > 0 ? first : second; };
+}
+
 MeshRenderer& show(Object& object, MeshPtr mesh) {
     return object.add<MeshRenderer>(std::move(mesh));
 }

@@ -73,6 +73,9 @@ std::vector<Vec2> roundedOutline(std::vector<Vec2> outline, int passes = 1);
 /// Points on a circle in x and y, the angles running from +x toward +y: handles, arches and smiles for `tube`.
 std::vector<Vec3> arc(float radius, float fromDegrees, float toDegrees, int points = 5);
 
+/// For `patterned`: that many wedges around the y axis, in two colours by turns, as on a parasol.
+Shape::Paint gores(int count, Color first, Color second);
+
 // Into the scene.
 
 /// The mesh of a model, built at the first call and shared from then on.

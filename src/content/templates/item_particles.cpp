@@ -141,6 +141,21 @@ ParticleStyle splash(Color color) {
             .texture = blob()};
 }
 
+ParticleStyle confetti() {
+    return {.burst = 60,
+            .rate = 50,
+            .lifetime = {2, 3},
+            .speed = {4, 7.5f},
+            .spread = 30,
+            .gravity = 4,
+            .drag = 1.4f,
+            .size = {0.1f, 0.16f},
+            .aspect = 0.6f,
+            .spin = 300,
+            .flutter = 2,
+            .colors = {palette::coral, palette::banana, palette::teal, palette::pink, palette::blue}};
+}
+
 ParticleStyle crumbs() {
     ParticleStyle bits = splash(palette::face);
     bits.speed = {0.6f, 1.5f};

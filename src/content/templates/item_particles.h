@@ -18,6 +18,7 @@ ParticleStyle fuseSparks();
 ParticleStyle fireball();
 ParticleStyle smokeCloud();
 ParticleStyle splash(Color color);
+ParticleStyle confetti();
 ParticleStyle crumbs();
 ParticleStyle peeStream();
 ParticleStyle peeSplash();

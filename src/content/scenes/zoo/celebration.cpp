@@ -5,6 +5,7 @@
 #include "content/models/monkey_figure.h"
 #include "content/models/playground_models.h"
 #include "content/scenes/zoo/zoo.h"
+#include "content/templates/item_particles.h"
 #include "content/widgets/motion.h"
 #include "content/widgets/showing.h"
 #include "content/widgets/widgets.h"
@@ -25,21 +26,6 @@ constexpr Vec3 farAngles{27, -12, 0};
 constexpr Vec3 closeView{0, 1.3f, -3.1f};
 constexpr Vec3 closeAngles{3, 0, 0};
 constexpr float swoopTime = 2.2f;  // seconds
-
-ParticleStyle confetti() {
-    return {.burst = 60,
-            .rate = 50,
-            .lifetime = {2, 3},
-            .speed = {4, 7.5f},
-            .spread = 30,
-            .gravity = 4,
-            .drag = 1.4f,
-            .size = {0.1f, 0.16f},
-            .aspect = 0.6f,
-            .spin = 300,
-            .flutter = 2,
-            .colors = {palette::coral, palette::banana, palette::teal, palette::pink, palette::blue}};
-}
 
 void addDancer(Object& stage, const MonkeyLook& look, Vec3 place, const AnimationGraphPtr& moves) {
     addMonkeyFigure(stage.addChild("Dancer", place), look).add<Animator>(moves);
@@ -106,7 +92,8 @@ void addCelebration(Zoo& zoo, Vec3 floor) {
     addDancers(stage);
     stage.addChild("Prize", {-0.5f, 0, 0.8f})
         .add<MeshRenderer>(kit::meshOf<playground_models::trophy>(), makeMaterial({.gloss = 0.9f}));
-    for (const float side : {-1.8f, 1.8f}) stage.addChild("Confetti", {side, 0, -0.6f}).add<ParticleSystem>(confetti());
+    for (const float side : {-1.8f, 1.8f})
+        stage.addChild("Confetti", {side, 0, -0.6f}).add<ParticleSystem>(particles::confetti());
     addCaption(party);
 
     auto& host = zoo.scene.add("PartyHost").add<PartyHost>();

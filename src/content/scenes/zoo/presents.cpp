@@ -32,11 +32,11 @@ Shape giftBox() {
 
 Shape parachute() {
     constexpr float radius = 0.85f;
-    const auto gores = [](Vec3 at) {
-        return static_cast<int>(wrapAngle(toDegrees(std::atan2(at.x, at.z))) / 30) % 2 == 0 ? palette::coral
-                                                                                            : Color::white();
-    };
-    return dome(radius, {}, 12).patterned(gores).scaled(1, 0.7f, 1).twoSided().at(0, canopyHeight, 0) +
+    return dome(radius, {}, 12)
+               .patterned(gores(12, palette::coral, Color::white()))
+               .scaled(1, 0.7f, 1)
+               .twoSided()
+               .at(0, canopyHeight, 0) +
            rod({0, boxSide, 0}, {0, canopyHeight, radius}, 0.008f, palette::panel, 3).ring(6);
 }
 

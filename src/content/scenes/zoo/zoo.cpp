@@ -5,6 +5,7 @@
 #include "content/scenes/zoo/crowd.h"
 #include "content/scenes/zoo/elephant_patch.h"
 #include "content/scenes/zoo/errands.h"
+#include "content/scenes/zoo/fairground/fairground.h"
 #include "content/scenes/zoo/grounds.h"
 #include "content/scenes/zoo/hands.h"
 #include "content/scenes/zoo/kiosks.h"
@@ -34,6 +35,7 @@ void buildZoo(Scene& scene) {
     addPens(zoo);
     addPond(zoo);
     addKiosks(zoo);
+    addFairground(zoo);
     addPresents(zoo);
     addElephantPatch(zoo);
     addMainGate(zoo);
