@@ -120,6 +120,15 @@ Prop shrub(Foliage foliage) {
             dome(1, {}, 6).scaled(0.95f, 0.9f, 0.65f).gradient(lerp(foliage.low, foliage.high, 0.25f), foliage.high)};
 }
 
+const Prop& hedgeShrub() {
+    const auto model = [](const std::vector<Vec2>& profile, int sides) {
+        return lathe(profile, {}, sides).scaled(0.46f, 1, 0.72f).gradient(darkLeaves.low, greenLeaves.high);
+    };
+    static const Prop prop{model({{0.85f, 0}, {1, 0.4f}, {0.88f, 0.72f}, {0.5f, 0.9f}, {0, 0.95f}}, 8),
+                           model({{0.95f, 0}, {0.95f, 0.7f}, {0, 0.95f}}, 4)};
+    return prop;
+}
+
 /// Five petals around a heart, facing up.
 Shape bloom(float radius, Color color) {
     Shape petal;
@@ -247,11 +256,12 @@ void addFlowerBed(Scenery& scenery, Vec3 centre, float radius, int variety) {
 
 void addHedge(Scenery& scenery, Vec3 from, Vec3 to) {
     const Vec3 size(0.8f, 0.9f, glm::distance(from, to));
-    const Vec3 centre = (from + to) / 2.0f + worldUp * (size.y / 2 - 0.1f);
-    const Quat along = lookRotation(to - from);
-    const Shape hedge = roundedBox(size + Vec3(0, 0.2f, 0), 0.28f, {}, 2).gradient(darkLeaves.low, greenLeaves.high);
-    scenery.add(hedge.turned(along).at(centre));
-    scenery.addBox(centre, size, eulerAngles(along).y);
+    const Vec3 centre = (from + to) / 2.0f + worldUp * (size.y / 2);
+    const float yaw = eulerAngles(lookRotation(to - from)).y;
+    const int shrubs = std::max(1, static_cast<int>(size.z / 0.95f));
+    const Vec3 step = (to - from) / static_cast<float>(shrubs);
+    for (int i = 0; i < shrubs; ++i) scenery.place(hedgeShrub(), from + step * (i + 0.5f), yaw, i % 2 == 0 ? 1 : 0.93f);
+    scenery.addBox(centre, size, yaw);
 }
 
 }  // namespace tocalune

@@ -33,7 +33,7 @@ const Prop& rock();
 void plant(Scenery& scenery, const Prop& prop, Vec3 position, Random& random, float scale = 1);
 /// A round bed of flowers with a low stone rim, which can be walked over.
 void addFlowerBed(Scenery& scenery, Vec3 centre, float radius, int variety = 0);
-/// A clipped, solid hedge, 0.9 m high.
+/// A solid hedge, 0.9 m high.
 void addHedge(Scenery& scenery, Vec3 from, Vec3 to);
 
 }  // namespace tocalune

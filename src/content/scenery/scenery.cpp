@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/occluder.h"
 #include "engine/graphics/world_label.h"
 #include "engine/physics/collider.h"
 
@@ -73,6 +74,10 @@ Object& Scenery::addPost(Vec3 foot, float radius, float height) {
     Object& post = root_->addChild("Post", foot);
     post.add<CapsuleCollider>(radius, height + radius, worldUp * ((height - radius) / 2));
     return post;
+}
+
+void Scenery::addOccluder(Vec3 centre, Vec2 size, float yaw) {
+    root_->addChild("Occluder", centre).setLocalEuler({0, yaw, 0}).add<Occluder>().size = size;
 }
 
 WorldLabel& Scenery::addLabel(std::string text, Vec3 position, float yaw, float height, Color color) {

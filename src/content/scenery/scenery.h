@@ -39,6 +39,8 @@ public:
     Object& addBox(Vec3 centre, Vec3 size, float yaw = 0);
     Object& addPost(Vec3 foot, float radius, float height);
 
+    /// Tells the renderer of a wall that faces the direction `yaw`, so that it can leave out what that hides.
+    void addOccluder(Vec3 centre, Vec2 size, float yaw = 0);
     /// Text for those who stand in the direction `yaw` from it.
     WorldLabel& addLabel(std::string text, Vec3 position, float yaw, float height, Color color);
 

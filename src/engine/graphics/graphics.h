@@ -16,6 +16,7 @@ class LineRenderer;
 class MapMarker;
 class MapView;
 class MeshRenderer;
+class Occluder;
 class Outline;
 class ParticleSystem;
 class WorldLabel;
@@ -45,7 +46,7 @@ public:
 
 private:
     std::tuple<Roster<Camera>, Roster<Environment>, Roster<FirstPerson>, Roster<LineRenderer>, Roster<MapMarker>, Roster<MapView>,
-               Roster<MeshRenderer>, Roster<Outline>, Roster<ParticleSystem>, Roster<WorldLabel>>
+               Roster<MeshRenderer>, Roster<Occluder>, Roster<Outline>, Roster<ParticleSystem>, Roster<WorldLabel>>
         rosters_;
 };
 

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float fewestPixels = 3;         // across a part that is worth drawing
 constexpr float fewestShadowPixels = 22;  // and across one whose shadow is
+constexpr float grainPixels = 6;  // the coarsest detail that may be lost
+constexpr float shadowGrainPixels = 12;
 
 /// Near things go first and floors last, the upper ones before the lower, so that few pixels are shaded in vain.
 float solidOrder(const DrawItem& item, float distance) {
@@ -53,25 +55,37 @@ DrawItem Gatherer::item(const MeshRenderer& part) const {
 DrawList Gatherer::visible(const View& view) const {
     DrawList list;
     graphics().all<MeshRenderer>().forEach([&](const MeshRenderer& part) {
-        if (!part.mesh || part.mesh->triangles.empty()) return;
-        DrawItem drawn = item(part);
-        const float distance = drawn.bounds.distanceTo(view.eye);
-        if (distance > part.drawDistance) return;
-        if (view.pixelsCovered(glm::length(drawn.bounds.size()), distance) < fewestPixels) return;
-        if (part.farMesh && distance > part.farDistance) drawn.mesh = &meshes_.get(part.farMesh);
-
-        const bool translucent = drawn.material->translucent;
-        const bool firstPerson = FirstPerson::holds(part.object());
-        if (part.shadow == Shadow::Moving && !translucent && !firstPerson && shadowShows(view, drawn.bounds)) {
-            list.movingCasters.push_back(drawn);
-        }
-        if (!view.sees(drawn.bounds)) return;
-        drawn.order = translucent ? -glm::distance(drawn.bounds.centre(), view.eye) : solidOrder(drawn, distance);
-        (translucent ? list.translucent : firstPerson ? list.firstPerson : list.solid).push_back(drawn);
+        if (part.mesh && !part.mesh->triangles.empty()) add(list, part, view);
     });
     std::ranges::stable_sort(list.solid, {}, &DrawItem::order);
     std::ranges::stable_sort(list.translucent, {}, &DrawItem::order);
     return list;
+}
+
+void Gatherer::add(DrawList& list, const MeshRenderer& part, const View& view) const {
+    DrawItem drawn = item(part);
+    const float distance = drawn.bounds.distanceTo(view.eye);
+    if (distance > part.drawDistance) return;
+    if (view.pixelsCovered(glm::length(drawn.bounds.size()), distance) < fewestPixels) return;
+
+    const MeshPtr& mesh = part.farMesh && distance > part.farDistance ? part.farMesh : part.mesh;
+    const Vec3 scale = glm::abs(part.object().worldScale());
+    const float pixel = 1 / view.pixelsCovered(std::max({scale.x, scale.y, scale.z}), distance);
+    const bool translucent = drawn.material->translucent;
+    const bool firstPerson = FirstPerson::holds(part.object());
+
+    if (part.shadow == Shadow::Moving && !translucent && !firstPerson && shadowShows(view, drawn.bounds)) {
+        list.movingCasters.emplace_back(drawn).mesh = &meshes_.get(mesh, pixel * shadowGrainPixels);
+    }
+    if (!view.sees(drawn.bounds)) return;
+    drawn.mesh = translucent || drawn.texture ? &meshes_.get(mesh) : &meshes_.get(mesh, pixel * grainPixels);
+    if (translucent) {
+        drawn.order = -glm::distance(drawn.bounds.centre(), view.eye);
+        list.translucent.push_back(drawn);
+    } else {
+        drawn.order = solidOrder(drawn, distance);
+        (firstPerson ? list.firstPerson : list.solid).push_back(drawn);
+    }
 }
 
 FixedParts Gatherer::fixed() const {

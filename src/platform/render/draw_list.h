@@ -56,6 +56,8 @@ public:
     FixedParts fixed() const;
 
 private:
+    void add(DrawList& list, const MeshRenderer& part, const View& view) const;
+
     MeshCache& meshes_;
     TextureCache& textures_;
 };

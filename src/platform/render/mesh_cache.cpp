@@ -2,9 +2,19 @@
 
 #include <glm/packing.hpp>
 
+#include "engine/graphics/simplify.h"
+
 namespace tocalune {
 
 namespace {
+
+constexpr std::size_t simplifiedPerFrame = 2500;  // vertices
+constexpr std::size_t worthSimplifying = 24;      // vertices
+
+bool canSimplify(const Mesh& mesh) {
+    const bool everChanges = mesh.revision != 0;
+    return !everChanges && mesh.vertices.size() > worthSimplifying && !mesh.normals.empty() && !mesh.colors.empty();
+}
 
 struct Vertex {
     Vec3 position;
@@ -49,6 +59,27 @@ void GpuMesh::upload() {
                                           {3, GL_FLOAT, offsetof(Vertex, normal)},
                                           {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
                                           {2, GL_FLOAT, offsetof(Vertex, uv)}});
+}
+
+void MeshCache::beginFrame() {
+    simpler_.dropUnused();
+    copies_.dropUnused();
+    simplifiedThisFrame_ = 0;
+}
+
+GpuMesh& MeshCache::get(const MeshPtr& mesh, float grain) {
+    constexpr float finestUseful = 1 / 100.0f;  // of the mesh's size
+    GpuMesh& whole = get(mesh);
+    if (!canSimplify(*mesh) || grain <= finestUseful * glm::length(whole.bounds().size())) return whole;
+
+    Simplifications& versions = simpler_.get(mesh, [] { return Simplifications(); });
+    const int power = std::ilogb(grain);
+    if (!versions.contains(power) && simplifiedThisFrame_ < simplifiedPerFrame) {
+        versions[power] = std::make_shared<Mesh>(simplified(*mesh, std::ldexp(1.0f, power)));
+        simplifiedThisFrame_ += mesh->vertices.size();
+    }
+    const auto coarser = versions.upper_bound(power);
+    return coarser == versions.begin() ? whole : get(std::prev(coarser)->second);
 }
 
 GpuMesh& MeshCache::get(const MeshPtr& mesh) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/graphics/bounds.h"
 #include "engine/graphics/mesh.h"
 #include "platform/render/gl.h"
@@ -29,14 +31,24 @@ private:
     gl::Buffer indices_;
 };
 
-/// The GL copies of the engine's meshes.
+/// The GL copies of the engine's meshes, and simpler ones for the distance.
 class MeshCache {
 public:
+    /// Lets go of what is no longer needed.
+    void beginFrame();
+
     GpuMesh& get(const MeshPtr& mesh);
-    void dropUnused() { copies_.dropUnused(); }
+    /// A copy that may lack detail finer than `grain`. Only a few are made in each frame; until its turn comes, a
+    /// mesh is drawn as finely as it was before.
+    GpuMesh& get(const MeshPtr& mesh, float grain);
 
 private:
+    /// By the power of two that is their grain.
+    using Simplifications = std::map<int, MeshPtr>;
+
     ResourceCache<Mesh, GpuMesh> copies_;
+    ResourceCache<Mesh, Simplifications> simpler_;
+    std::size_t simplifiedThisFrame_ = 0;  ///< vertices
 };
 
 }  // namespace tocalune

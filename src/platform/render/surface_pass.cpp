@@ -36,7 +36,8 @@ const char* const vertexShader = R"(
         float rim = 1.0 - abs(dot(facing, toEye));
         vec3 ambient = mix(groundLight, skyLight, facing.y * 0.5 + 0.5);
         ambient += 0.16 * rim * rim * (1.0 - facing.y * facing.y);
-        float sun = clamp(dot(facing, towardSun) * 0.88 + 0.14, 0.0, 1.0);
+        float sun = clamp(dot(facing, towardSun) * 0.5 + 0.55, 0.0, 1.0);
+        sun = 0.84 * smoothstep(0.35, 1.0, sun);
         float glint = max(dot(facing, normalize(towardSun + toEye)), 0.0);
         glint *= glint; glint *= glint; glint *= glint; glint *= glint;
         float haze = lit * clamp((away - hazeRange.x) / (hazeRange.y - hazeRange.x), 0.0, 1.0);

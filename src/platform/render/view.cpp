@@ -1,5 +1,8 @@
 #include "platform/render/view.h"
 
+#include "engine/core/object.h"
+#include "engine/graphics/occluder.h"
+
 namespace tocalune {
 
 View::View(const Mat4& worldToEye, const Mat4& projection, glm::ivec2 pixels, const Daylight& light)
@@ -11,16 +14,37 @@ View::View(const Mat4& worldToEye, const Mat4& projection, glm::ivec2 pixels, co
     daylight.towardSun = normalized(daylight.towardSun);
 
     const Mat4 rows = glm::transpose(worldToClip);
-    planes_ = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+    inSight_ = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
                rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+}
+
+void View::block(const Occluder& occluder) {
+    const Object& wall = occluder.object();
+    const Vec3 behind = wall.position() * 2.0f - eye;
+    const auto planeThrough = [behind](Vec3 point, Vec3 normal) {
+        const Vec3 inward = glm::dot(normal, behind - point) < 0 ? -normal : normal;
+        return Vec4(inward, -glm::dot(inward, point));
+    };
+    const Vec2 half = occluder.size / 2.0f;
+    const std::array<Vec2, 5> rim{{-half, {-half.x, half.y}, half, {half.x, -half.y}, -half}};
+
+    HiddenSpace& space = hidden_.emplace_back();
+    for (std::size_t side = 0; side + 1 < rim.size(); ++side) {
+        const Vec3 from = wall.toWorld({rim[side], 0});
+        const Vec3 to = wall.toWorld({rim[side + 1], 0});
+        space[side] = planeThrough(eye, glm::cross(from - eye, to - eye));
+    }
+    space.back() = planeThrough(wall.position(), wall.forward());
 }
 
 bool View::sees(const Bounds& bounds) const {
     const Vec4 centre(bounds.centre(), 1);
-    const Vec3 reach = bounds.size() / 2.0f;
-    return !bounds.empty() && std::ranges::all_of(planes_, [&](const Vec4& plane) {
-        return glm::dot(plane, centre) + glm::dot(glm::abs(Vec3(plane)), reach) >= 0;
-    });
+    const Vec3 half = bounds.size() / 2.0f;
+    const auto reach = [half](const Vec4& plane) { return glm::dot(glm::abs(Vec3(plane)), half); };
+    const auto partlyInside = [&](const Vec4& plane) { return glm::dot(plane, centre) + reach(plane) >= 0; };
+    const auto whollyInside = [&](const Vec4& plane) { return glm::dot(plane, centre) - reach(plane) > 0; };
+    const auto hides = [&](const HiddenSpace& space) { return std::ranges::all_of(space, whollyInside); };
+    return !bounds.empty() && std::ranges::all_of(inSight_, partlyInside) && std::ranges::none_of(hidden_, hides);
 }
 
 float View::pixelsCovered(float length, float distance) const {

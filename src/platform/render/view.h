@@ -1,17 +1,22 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/graphics/bounds.h"
 #include "engine/graphics/environment.h"
 
 namespace tocalune {
 
+class Occluder;
+
 /// Where a picture is seen from, and in what light.
 class View {
 public:
     View(const Mat4& worldToEye, const Mat4& projection, glm::ivec2 pixels, const Daylight& light);
 
+    /// From now on it does not see what that hides.
+    void block(const Occluder& occluder);
     bool sees(const Bounds& bounds) const;
     /// How many pixels a length covers at that distance.
     float pixelsCovered(float length, float distance) const;
@@ -24,8 +29,12 @@ public:
     Daylight daylight;
 
 private:
+    // Spaces are given by their planes, which face inward.
+    using HiddenSpace = std::array<Vec4, 5>;
+
     float focalLength_;  ///< pixels
-    std::array<Vec4, 6> planes_;  ///< facing inward
+    std::array<Vec4, 6> inSight_;
+    std::vector<HiddenSpace> hidden_;
 };
 
 /// The same light with the air perfectly clear.

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/map_view.h"
+#include "engine/graphics/occluder.h"
 #include "platform/render/portrait_painter.h"
 
 namespace tocalune {
@@ -31,13 +32,14 @@ WorldPainter::WorldPainter(TextureCache& textures, Fonts& fonts)
 }
 
 Renderer::Load WorldPainter::draw(const Camera& camera, const RenderTarget& target) {
-    meshes_.dropUnused();
+    meshes_.beginFrame();
     labels_.trim();
 
     const Ref<Environment> environment = graphics().latest<Environment>();
     const Vec2 size(target.size());
-    const View view(camera.viewMatrix(), camera.projectionMatrix(size.x / size.y), target.size(),
+    View view(camera.viewMatrix(), camera.projectionMatrix(size.x / size.y), target.size(),
                     environment ? environment->daylight : Daylight{});
+    graphics().all<Occluder>().forEach([&view](const Occluder& occluder) { view.block(occluder); });
     refreshShadowsAndMaps(camera, view.daylight);
 
     const DrawList list = gatherer_.visible(view);

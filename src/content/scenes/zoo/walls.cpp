@@ -109,6 +109,15 @@ void addStretch(Scenery& scenery, const Stretch& stretch, std::size_t& medallion
     scenery.addBox(middle, {length, wallHeight, thickness + 0.2f}, inward);
 }
 
+/// The gate's wall hides the yard from the park, and the park from the yard.
+void addOccluders(Scenery& scenery) {
+    constexpr float buried = 10;  // so that nothing behind it seems to show underneath
+    const Vec2 size(park.east - gateEdge, wallHeight + buried);
+    for (const float side : {-1.0f, 1.0f}) {
+        scenery.addOccluder({side * (gateEdge + size.x / 2), wallHeight - size.y / 2, park.south}, size);
+    }
+}
+
 /// Thick, unseen walls just outside the real ones and over the gate's wall, and a lid on it all.
 void addBarriers(Scenery& scenery) {
     constexpr float depth = 6;
@@ -135,6 +144,7 @@ void addBarriers(Scenery& scenery) {
 void addWalls(Scenery& scenery) {
     std::size_t medallions = 0;
     for (const Stretch& stretch : stretches) addStretch(scenery, stretch, medallions);
+    addOccluders(scenery);
     addBarriers(scenery);
 }
 
