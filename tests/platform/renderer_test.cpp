@@ -6,6 +6,7 @@
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/map_view.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/occluder.h"
 #include "engine/graphics/outline.h"
 #include "engine/graphics/portrait.h"
 #include "platform/render/gl.h"
@@ -70,6 +71,17 @@ TEST_F(RendererTest, DrawsThingsWhereTheCameraPutsThemAndLeavesOutTheRest) {
     EXPECT_GT(camera->worldToScreenPoint({2, 0, 6}).x, screen.x / 2);
     EXPECT_EQ(seenAt({2, 0, 6}), red);
     EXPECT_EQ(seenAt({-2, 2, 6}), green);
+    EXPECT_EQ(renderer.load().draws, 2);
+}
+
+TEST_F(RendererTest, AnOccluderHidesOnlyWhatLiesWhollyBehindIt) {
+    createObject("Wall", {0, 2, 6}).add<Occluder>().size = {4, 4};
+    addMark({0, 1, 4}, 0.5f, red);
+    addMark({4, 1, 12}, 1, green);
+    addMark({-2, 2, 12}, 1, blue);
+
+    EXPECT_EQ(seenAt({0, 1, 4}), red);
+    EXPECT_EQ(seenAt({4, 1, 12}), green);
     EXPECT_EQ(renderer.load().draws, 2);
 }
 

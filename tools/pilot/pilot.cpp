@@ -19,6 +19,7 @@ namespace {
 
 constexpr float usualDistance = 1.5f;  // metres
 constexpr float usualToPoint = 0.3f;   // metres
+constexpr float mostInThrong = 10000;
 
 float numberOr(const Words& words, std::size_t index, float fallback) {
     return index < words.size() ? toNumber(words[index]) : fallback;
@@ -38,6 +39,11 @@ void moveClock(SimulatedDevice& device, float seconds) {
     constexpr float century = 3.2e9f;  // seconds
     if (std::abs(seconds) > century) throw Failure("a jump of at most a century", fmt::format("{} s", seconds));
     device.clockOrigin += std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
+}
+
+const std::string& sceneNamed(const std::string& name) {
+    if (!world().catalogue().findScene(name)) throw Failure("a scene's name", name);
+    return name;
 }
 
 bool asksForDrawing(const Words& words) {
@@ -86,6 +92,9 @@ const Pilot::Command& Pilot::commandNamed(const std::string& name) {
         {"tree", 0, 1, [](Pilot&, W w) { tree(w); }},
         {"shot", 1, 1, [](Pilot& p, W w) { p.stage_.shot(w[0]); }},
         {"measure", 1, 2, [](Pilot& p, W w) { printLine(measure(p.stage_, toNumber(w[0]), asksForDrawing(w))); }},
+        {"measureload", 1, 1, [](Pilot& p, W w) { printLine(measureLoad(p.stage_, sceneNamed(w[0]))); }},
+        {"throng", 1, 1,
+         [](Pilot&, W w) { addThrong(static_cast<int>(std::clamp(toNumber(w[0]), 0.0f, mostInThrong))); }},
         {"crash", 0, 0, [](Pilot&, W) { crash(); }},
     });
     const auto* command = std::ranges::find(commands, name, &Command::name);
@@ -123,8 +132,7 @@ void Pilot::walk(const Words& words) {
 }
 
 void Pilot::load(const Words& words) {
-    if (!world().catalogue().findScene(words[0])) throw Failure("a scene's name", words[0]);
-    loadScene(words[0]);
+    loadScene(sceneNamed(words[0]));
     stage_.frame();
 }
 

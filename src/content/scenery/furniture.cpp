@@ -14,15 +14,16 @@ using namespace kit;
 
 constexpr Color ironwork = Color::hex(0x1F8F86);
 constexpr Color planks = Color::hex(0xDB9A52);
-constexpr std::array festive{palette::coral, palette::teal, palette::orange, palette::blue,
+constexpr std::array festive{palette::coral, palette::teal,  palette::orange, palette::blue,
                              palette::pink,  palette::grape, palette::banana};
 
 Shape benchModel() {
     const Shape plank = box({1.7f, 0.05f, 0.14f}, planks);
     const Shape seat = plank.at(0, 0.43f, -0.15f).row(3, {0, 0, 0.16f});
     const Shape back = plank.turned(80, 0, 0).at(0, 0.63f, -0.26f).row(2, {0, 0.17f, -0.03f});
-    const Shape end = tube({{0, 0, 0.24f}, {0, 0.55f, 0.22f}, {0, 0.63f, 0}, {0, 0.62f, -0.3f}}, {0.035f}, ironwork, 4, 1) +
-                      rod({0, 0, -0.22f}, {0, 0.9f, -0.35f}, 0.035f, ironwork, 4);
+    const Shape end =
+        tube({{0, 0, 0.24f}, {0, 0.55f, 0.22f}, {0, 0.63f, 0}, {0, 0.62f, -0.3f}}, {0.035f}, ironwork, 4, 1) +
+        rod({0, 0, -0.22f}, {0, 0.9f, -0.35f}, 0.035f, ironwork, 4);
     return seat + back + end.at(0.76f, 0, 0).paired();
 }
 
@@ -32,8 +33,9 @@ Shape distantBench() {
 }
 
 Shape lampModel(int sides) {
-    const Shape post = lathe({{0.19f, 0}, {0.15f, 0.35f}, {0.065f, 0.6f}, {0.05f, 3.2f}, {0.16f, 3.32f}}, ironwork, sides);
-    const Shape globe = sphere(0.25f, Color::hex(0xFFF3B8), sides + 1).at(0, 3.5f, 0);
+    const Shape post =
+        lathe({{0.19f, 0}, {0.15f, 0.35f}, {0.065f, 0.6f}, {0.05f, 3.2f}, {0.16f, 3.32f}}, ironwork, sides);
+    const Shape globe = sphere(0.25f, Color::hex(0xFFF3B8), sides + 2).at(0, 3.5f, 0);
     return post + globe + cone(0.27f, 0.22f, ironwork, sides).at(0, 3.66f, 0);
 }
 
@@ -72,7 +74,7 @@ const Prop& props::bench() {
 }
 
 const Prop& props::lamp() {
-    static const Prop prop{lampModel(7), lampModel(4), {0.24f, 3.6f, 0.24f}, true};
+    static const Prop prop{lampModel(10), lampModel(4), {0.24f, 3.6f, 0.24f}, true};
     return prop;
 }
 
@@ -126,7 +128,8 @@ void addSignpost(Scenery& scenery, Vec3 foot, const std::vector<SignArm>& arms) 
     constexpr float step = 0.42f;
     constexpr float thickness = 0.06f;
     const float height = lowest + step * static_cast<float>(arms.size());
-    scenery.add((cylinder(0.07f, height, palette::wood, 6) + sphere(0.12f, palette::banana, 6).at(0, height, 0)).at(foot));
+    scenery.add(
+        (cylinder(0.07f, height, palette::wood, 6) + sphere(0.12f, palette::banana, 6).at(0, height, 0)).at(foot));
     scenery.addPost(foot, 0.1f, height);
 
     for (std::size_t i = 0; i < arms.size(); ++i) {

@@ -50,7 +50,7 @@ Shape broadleaf(Foliage foliage, Seen seen) {
                                {{1.1f, 2.95f, 0.25f}, 1.05f},
                                {{-0.85f, 3.0f, 0.75f}, 1.1f},
                                {{-0.35f, 2.9f, -1.05f}, 1.0f}},
-                              foliage, seen == Seen::Near ? 10 : 6);
+                              foliage, seen == Seen::Near ? 12 : 7);
     return trunk(0.24f, 2.7f, seen) + crown;
 }
 
@@ -88,7 +88,8 @@ Shape palm(Seen seen) {
     const Vec3 top(0.7f, 4.8f, 0);
     const bool near = seen == Seen::Near;
     const auto rings = [](Vec3 at) { return static_cast<int>(at.y / 0.6f) % 2 ? palette::wood : Color::hex(0xC4915A); };
-    const Shape stem = tube({{0, -0.2f, 0}, {0.15f, 2.4f, 0}, top}, {0.27f, 0.15f}, palette::wood, near ? 6 : 4, near ? 4 : 1);
+    const Shape stem =
+        tube({{0, -0.2f, 0}, {0.15f, 2.4f, 0}, top}, {0.27f, 0.15f}, palette::wood, near ? 6 : 4, near ? 4 : 1);
     Shape crown = frond(2.4f, 0.95f, 0.55f, 0.95f, near ? 4 : 2).ring(6) +
                   frond(1.7f, 0.75f, 1.2f, 0.95f, near ? 3 : 2).ring(3).turned(0, 30, 0);
     if (near) crown += sphere(0.17f, bark.darker(0.25f), 6).at(0.22f, -0.2f, 0).ring(3);

@@ -37,7 +37,7 @@ Texture makeTexture(glm::ivec2 size, const void* pixels, Filter filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    filter == Filter::Mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+                    filter == Filter::Mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     if (filter == Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     return texture;
 }

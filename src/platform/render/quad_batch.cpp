@@ -23,7 +23,8 @@ const char* const fragmentShader = R"(
     flat in vec4 tint;
     uniform sampler2D picture;
     out vec4 result;
-    void main() { result = texture(picture, spot) * tint; }
+    const float sharper = -0.7;  // keeps letters legible at a slant
+    void main() { result = texture(picture, spot, sharper) * tint; }
 )";
 
 }  // namespace

@@ -23,6 +23,8 @@ const char* const vertexShader = R"(
     out vec3 uvAndHaze;
     #endif
 
+    float brightest(vec3 color) { return max(color.r, max(color.g, color.b)); }
+
     void main() {
         vec3 world = (pose * vec4(position, 1.0)).xyz;
         vec3 x = pose[0].xyz, y = pose[1].xyz, z = pose[2].xyz;
@@ -36,17 +38,19 @@ const char* const vertexShader = R"(
         float rim = 1.0 - abs(dot(facing, toEye));
         vec3 ambient = mix(groundLight, skyLight, facing.y * 0.5 + 0.5);
         ambient += 0.16 * rim * rim * (1.0 - facing.y * facing.y);
-        float sun = clamp(dot(facing, towardSun) * 0.5 + 0.55, 0.0, 1.0);
-        sun = 0.84 * smoothstep(0.35, 1.0, sun);
-        float glint = max(dot(facing, normalize(towardSun + toEye)), 0.0);
-        glint *= glint; glint *= glint; glint *= glint; glint *= glint;
+        float sun = 0.84 * smoothstep(-0.4, 0.9, dot(facing, towardSun));
+        float glint = pow(max(dot(facing, normalize(towardSun + toEye)), 0.0), 16.0);
         float haze = lit * clamp((away - hazeRange.x) / (hazeRange.y - hazeRange.x), 0.0, 1.0);
 
         // Shade deepens a colour instead of greying it, and the sun takes that back.
-        vec3 hue = (base.rgb + 0.01) / (max(base.r, max(base.g, base.b)) + 0.01);
+        vec3 hue = (base.rgb + 0.01) / (brightest(base.rgb) + 0.01);
         vec3 deepening = 0.22 * (1.0 - hue);
-        inShade = vec4(base.rgb * mix(vec3(1.0), ambient * (1.0 - deepening), lit) * (1.0 - haze), 1.0) * alpha;
-        fromSun = (base.rgb * (sunlight + ambient * deepening) + 0.6 * gloss * glint) * (sun * lit * (1.0 - haze) * alpha);
+        vec3 shaded = base.rgb * ambient * (1.0 - deepening);
+        vec3 sunlit = shaded + base.rgb * (sunlight + ambient * deepening) * sun;
+        sunlit = sunlit / max(brightest(sunlit), 1.0) + 0.5 * gloss * glint * sun;
+
+        inShade = vec4(mix(base.rgb, shaded, lit) * (1.0 - haze), 1.0) * alpha;
+        fromSun = (sunlit - shaded) * (lit * (1.0 - haze) * alpha);
         #ifdef TEXTURED
         uvAndHaze = vec3(uv + textureOffset, haze * alpha);
         #else

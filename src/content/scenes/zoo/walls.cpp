@@ -123,7 +123,8 @@ void addBarriers(Scenery& scenery) {
     constexpr float depth = 6;
     constexpr float inset = thickness / 2;
     const auto addBarrier = [&scenery](const layout::Plot& plot, float bottom, float top) {
-        Object& barrier = scenery.addBox(plot.centre() + worldUp * ((bottom + top) / 2), plot.size() + worldUp * (top - bottom));
+        Object& barrier =
+            scenery.addBox(plot.centre() + worldUp * ((bottom + top) / 2), plot.size() + worldUp * (top - bottom));
         barrier.setLayer(layers::Barrier).name = "Barrier";
     };
     const layout::Plot outer{park.west - depth, yard.south - depth, park.east + depth, park.north + depth};
@@ -158,15 +159,18 @@ void addEntranceArch(Scenery& scenery) {
     Shape arch = pillar().near.scaled(1.15f).at(halfSpan, 0, 0).paired();
     float radius = halfSpan + 0.3f;
     for (const Color band : {palette::coral, palette::banana, palette::teal}) {
-        arch += tube(arc(radius, 0, 180, 7), {0.24f}, band, 6, 2).scaled(1, 0.5f, 1).at(0, springing, 0);
+        arch += tube(arc(radius, 0, 180, 9), {0.24f}, band, 6, 3).scaled(1, 0.5f, 1).at(0, springing, 0);
         radius -= 0.36f;
     }
-    arch += (roundedBox({4.6f, 1.2f, 0.6f}, 0.25f, palette::coral, 2) + roundedBox({4.3f, 0.9f, 0.7f}, 0.15f, palette::panel)).at(board);
+    arch += (roundedBox({4.6f, 1.2f, 0.6f}, 0.25f, palette::coral, 2) +
+             roundedBox({4.3f, 0.9f, 0.7f}, 0.15f, palette::panel))
+                .at(board);
     scenery.add(arch.turned(0, yaw, 0).at(foot));
 
     for (const float side : {-1.0f, 1.0f}) {
         scenery.addPost(foot + worldForward * (side * halfSpan), 0.5f, springing);
-        scenery.addLabel("Tocalune Zoo", foot + board + worldRight * (side * 0.37f), side * yaw, 0.75f, palette::ink).maxWidth = 4;
+        scenery.addLabel("Tocalune Zoo", foot + board + worldRight * (side * 0.37f), side * yaw, 0.75f, palette::ink)
+            .maxWidth = 4;
     }
 }
 
