@@ -40,8 +40,10 @@ Shape pennant() {
 Shape basket() {
     const Shape wicker =
         lathe({{0, 0}, {0.1f, 0}, {0.135f, 0.15f}, {0.115f, 0.15f}, {0, 0.1f}}, palette::wood.lighter(0.25f), 8);
-    const Shape banana = tube(arc(0.11f, 100, 200, 3), {0.012f, 0.03f, 0.012f}, palette::banana, 5, 2).at(0.07f, 0.15f, 0);
-    return (wicker + banana.ring(3)).scaled(1.25f, 1, 0.9f).at(0, 0.78f, 0.6f);
+    const Shape banana =
+        tube(arc(0.11f, 100, 200, 3), {0.012f, 0.03f, 0.012f}, palette::banana, 5, 2).at(0.07f, 0.15f, 0);
+    return (wicker + banana.ring(3)).scaled(1.25f, 1, 0.9f).at(0, 0.78f, 0.57f) +
+           rod(headTop, {0, 0.87f, 0.5f}, 0.015f, chrome);
 }
 
 }  // namespace
@@ -51,18 +53,20 @@ Shape frame() {
     const Shape tubes = capsule(crankAxle, seatCollar, 0.03f, paint, 6) + capsule(headBottom, headTop, 0.04f, paint) +
                         tube({crankAxle, {0, 0.42f, 0.14f}, headBottom}, {0.038f}, paint) +
                         tube({seatCollar, {0, 0.55f, 0.08f}, headTop - worldUp * 0.03f}, {0.028f}, paint);
-    const Shape seat = rod(seatCollar, saddle, 0.018f, chrome) +
-                       ellipsoid({0.12f, 0.04f, 0.15f}, palette::ink, 8).at(saddle);
-    const Shape reflector = ellipsoid({0.045f, 0.035f, 0.02f}, Color::hex(0xFF2E3C), 6).at(rearHub + Vec3{0, 0.25f, -0.33f});
+    const Shape seat =
+        rod(seatCollar, saddle, 0.018f, chrome) + ellipsoid({0.12f, 0.04f, 0.15f}, palette::ink, 8).at(saddle);
+    const Shape reflector =
+        ellipsoid({0.045f, 0.035f, 0.02f}, Color::hex(0xFF2E3C), 6).at(rearHub + Vec3{0, 0.25f, -0.33f});
     return tubes + seat + mudguard(rearHub, 60, 150) + reflector + pennant();
 }
 
 Shape handlebar() {
     const Vec3 clamp = headTop + Vec3{0, 0.05f, -0.005f};
     const Vec3 gripStart = rightGrip - Vec3{0.06f, 0, -0.01f};
-    const Shape half = tube({clamp, clamp + Vec3{0.08f, 0.02f, -0.01f}, {0.14f, 0.985f, 0.35f}, gripStart}, {0.018f}, chrome, 5, 2) +
-                       capsule(gripStart, rightGrip + Vec3{0.08f, 0, -0.015f}, 0.028f, palette::teal, 6) +
-                       rod(headBottom + besideWheel, lerp(headBottom, frontHub, 0.55f) + besideWheel, 0.017f, chrome);
+    const Shape half =
+        tube({clamp, clamp + Vec3{0.08f, 0.02f, -0.01f}, {0.14f, 0.985f, 0.35f}, gripStart}, {0.018f}, chrome, 5, 2) +
+        capsule(gripStart, rightGrip + Vec3{0.08f, 0, -0.015f}, 0.028f, palette::teal, 6) +
+        rod(headBottom + besideWheel, lerp(headBottom, frontHub, 0.55f) + besideWheel, 0.017f, chrome);
     const Shape crown = capsule(headBottom - besideWheel, headBottom + besideWheel, 0.026f, chrome, 6);
     const Shape bell = dome(0.04f, palette::banana, 8).at(-0.16f, 1.01f, 0.35f);
     return (half.paired() + rod(headTop, clamp, 0.022f, chrome) + crown + bell + basket()).at(-steeringPivot);
@@ -74,8 +78,8 @@ Shape lowerFork() {
 }
 
 Shape swingArm() {
-    const Shape stays = capsule(swingArmPivot, rearHub, 0.02f, paint, 5) +
-                        capsule({0, 0.52f, -0.2f}, rearHub, 0.018f, paint, 5);
+    const Shape stays =
+        capsule(swingArmPivot, rearHub, 0.02f, paint, 5) + capsule({0, 0.52f, -0.2f}, rearHub, 0.018f, paint, 5);
     return stays.at(besideWheel).paired().at(-swingArmPivot).turned(-restingSwingArmPitch, 0, 0);
 }
 

@@ -31,6 +31,7 @@ void buildBicycleScene(Scene& scene) {
     Object& bike = addRiddenBicycle(scene);
     managers.add<GameManager>().Player = bike;
     controller.bikeRb = bike.get<RigidBody>();
+    controller.wheelieTorque = 480;
     addBicycleCamera(scene);
     addRideScreen(scene, bike, controller, hub);
 }

@@ -1,5 +1,7 @@
 #include "content/scenes/bicycle/park.h"
 
+#include <array>
+
 #include "content/animations/monkey_clips.h"
 #include "content/models/kit.h"
 #include "content/models/monkey_figure.h"
@@ -58,13 +60,19 @@ Vec3 fromCentre(float yaw, float distance) {
 void addBoundary(Scenery& scenery, Random& random) {
     constexpr int sides = 48;
     constexpr float step = 360.0f / sides;
+    // Hops add up, so there is a lid too.
+    constexpr float ceiling = 16;
+    scenery.addBox(course::parkCentre + worldUp * ceiling, {2 * lawnRadius, 2, 2 * lawnRadius})
+        .setLayer(layers::Barrier);
     for (int side = 0; side < sides; ++side) {
         const float yaw = side * step;
         const Vec3 from = fromCentre(yaw, course::parkRadius);
         const Vec3 to = fromCentre(yaw + step, course::parkRadius);
         addFence(scenery, from, to, 1.1f, palette::panel);
-        scenery.addBox(lerp(from, to, 0.5f), {glm::distance(from, to) + 1, 40, 0.4f}, yaw + step / 2).setLayer(layers::Barrier);
-        plant(scenery, side % 3 == 0 ? props::roundTree() : props::pineTree(), fromCentre(yaw, course::parkRadius + 4), random, 1.6f);
+        scenery.addBox(lerp(from, to, 0.5f), {glm::distance(from, to) + 1, 2 * ceiling, 0.4f}, yaw + step / 2)
+            .setLayer(layers::Barrier);
+        plant(scenery, side % 3 == 0 ? props::roundTree() : props::pineTree(), fromCentre(yaw, course::parkRadius + 4),
+              random, 1.6f);
     }
 }
 
@@ -84,9 +92,12 @@ void addTrees(Scenery& scenery, Random& random) {
     constexpr int reach = static_cast<int>(course::parkRadius / spacing);
     for (int column = -reach; column <= reach; ++column) {
         for (int row = -reach; row <= reach; ++row) {
-            const Vec3 offset{(column + random.range(-0.4f, 0.4f)) * spacing, 0, (row + random.range(-0.4f, 0.4f)) * spacing};
+            const Vec3 offset{(column + random.range(-0.4f, 0.4f)) * spacing, 0,
+                              (row + random.range(-0.4f, 0.4f)) * spacing};
             const Vec3 foot = course::parkCentre + offset;
-            if (glm::length(offset) > course::parkRadius - 3 || course::distanceFrom(foot) < verge + 2.5f || isClearing(foot)) continue;
+            if (glm::length(offset) > course::parkRadius - 3 || course::distanceFrom(foot) < verge + 2.5f ||
+                isClearing(foot))
+                continue;
             const auto grove = static_cast<std::size_t>(std::max(course::progressAt(foot), 0.0f) / groveLength);
             plant(scenery, random.chance(0.7f) ? *groves[grove] : props::roundTree(), foot, random, 1.3f);
         }
@@ -106,7 +117,8 @@ void addVerges(Scenery& scenery, Random& random) {
 
 /// A board with an arrow that points to +x, seen from -z.
 Shape bendMarker() {
-    const Shape arrow = extrude({{-0.3f, -0.32f}, {0, -0.32f}, {0.32f, 0}, {0, 0.32f}, {-0.3f, 0.32f}, {0.02f, 0}}, 0.14f, palette::panel);
+    const Shape arrow = extrude({{-0.3f, -0.32f}, {0, -0.32f}, {0.32f, 0}, {0, 0.32f}, {-0.3f, 0.32f}, {0.02f, 0}},
+                                0.14f, palette::panel);
     return cylinder(0.05f, 1, palette::wood, 5) + (box({1.1f, 0.9f, 0.11f}, palette::coral) + arrow).at(0, 1.4f, 0);
 }
 
@@ -148,7 +160,8 @@ void addWindmill(Scene& scene, Scenery& scenery) {
     constexpr float height = 9;
     constexpr float radius = 3;
     constexpr float yaw = 225;
-    const Shape tower = frustum(radius, 1.9f, height, palette::panel, 12) + cone(2.5f, 2.8f, palette::coral, 12).at(0, height, 0) +
+    const Shape tower = frustum(radius, 1.9f, height, palette::panel, 12) +
+                        cone(2.5f, 2.8f, palette::coral, 12).at(0, height, 0) +
                         roundedBox({1.3f, 2.3f, 0.5f}, 0.2f, palette::teal).at(0, 1.1f, 2.7f) +
                         sphere(0.5f, palette::sky, 8).at(0, 4.6f, 2.15f).ring(4) +
                         rod({0, height - 0.5f, 0}, {0, height - 0.5f, radius}, 0.2f, palette::wood);
@@ -159,11 +172,13 @@ void addWindmill(Scene& scene, Scenery& scenery) {
 }
 
 void addOnlookers(Scene& scene, Scenery& scenery) {
-    const std::pair<float, float> spots[] = {{11, 1}, {course::finish + 3, -1}, {course::finish + 4, 1}, {course::finish + 7, -1}};
+    const std::pair<float, float> spots[] = {
+        {11, 1}, {course::finish + 3, -1}, {course::finish + 4, 1}, {course::finish + 7, -1}};
     for (std::size_t i = 0; i < std::size(spots); ++i) {
         const auto [along, side] = spots[i];
         const course::Place place = course::at(along, side * (verge + 0.4f));
-        Object& fan = scene.add("Onlooker", place.position).setLocalEuler({0, place.yaw - side * 130, 0}).setLocalScale(1.3f);
+        Object& fan =
+            scene.add("Onlooker", place.position).setLocalEuler({0, place.yaw - side * 130, 0}).setLocalScale(1.3f);
         addMonkeyFigure(fan, monkeyDolls[(i + 1) % monkeyDolls.size()]);
         fan.add<Animator>(monkey_clips::livelyGraph(i % 2 == 0 ? monkey_clips::wave() : monkey_clips::cheer()));
         scenery.addPost(place.position, 0.3f, 1.5f);

@@ -97,8 +97,9 @@ Object& addRideControls(Object& canvas, BicycleController& controller) {
         if (control.pedalsReadKey) button.key = Key::None;
     }
 
-    // The gentler flip only goes round once the wheels are off the ground.
-    group.child("StuntBackFlipButton")->get<Button>()->onPress.add(controller, &Controller::StuntJumpButton);
+    // The gentler flip only goes right round with the lift of two hops under it.
+    Event<>& gentleFlip = group.child("StuntBackFlipButton")->get<Button>()->onPress;
+    for (int hop = 0; hop < 2; ++hop) gentleFlip.add(controller, &Controller::StuntJumpButton);
 
     controller.leftButton = group.child("leftButton");
     controller.rightButton = group.child("rightButton");

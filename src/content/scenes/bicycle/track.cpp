@@ -1,5 +1,7 @@
 #include "content/scenes/bicycle/track.h"
 
+#include <array>
+
 #include "content/models/kit.h"
 #include "content/palette.h"
 #include "content/scenery/furniture.h"
@@ -18,6 +20,7 @@ using namespace kit;
 
 constexpr float roadLift = 0.015f;
 constexpr float paintLift = 0.035f;
+constexpr float overPaint = 0.04f;
 constexpr float slabLength = 1.5f;
 constexpr Color roadColor = Color::hex(0xE9B97C);
 
@@ -70,7 +73,7 @@ Shape rampSection(float halfWidth, Vec2 from, Vec2 to, Color deck, Color sides) 
 
 void addRamp(Scene& scene, Scenery& scenery, const course::Ramp& ramp) {
     constexpr float plankWidth = 0.5f;
-    const Color timber = palette::wood.lighter(0.12f);
+    const Color timber = Color::hex(0xE8963E);
     Shape solid;
     Shape planks;
     int plank = 0;
@@ -82,13 +85,14 @@ void addRamp(Scene& scene, Scenery& scenery, const course::Ramp& ramp) {
         const bool lip = ramp.launches && i + 2 == ramp.profile.size();
         for (float n = 0; n < count; ++n) {
             const bool odd = ++plank % 2 == 1;
-            const Color deck = lip ? (odd ? palette::banana : palette::coral) : timber.lighter(odd ? 0.13f : 0);
-            planks += rampSection(ramp.halfWidth, lerp(from, to, n / count), lerp(from, to, (n + 1) / count), deck, palette::teal);
+            const Color deck = lip ? (odd ? palette::banana : palette::coral) : timber.lighter(odd ? 0.22f : 0);
+            planks += rampSection(ramp.halfWidth, lerp(from, to, n / count), lerp(from, to, (n + 1) / count), deck,
+                                  palette::teal);
         }
     }
 
     const course::Place foot = course::at(ramp.along);
-    scenery.add(placed(planks, foot).at(worldUp * roadLift));
+    scenery.add(placed(planks, foot).at(worldUp * overPaint));
     Object& object = scene.add("Ramp", foot.position).setRotation(foot.rotation());
     object.add<MeshCollider>(solid.build());
     if (!ramp.launches) return;
@@ -106,8 +110,14 @@ Object& addZone(Scene& scene, const std::string& name, const course::Place& plac
 
 Shape coin() {
     constexpr float radius = 0.36f;
-    const Shape blank = lathe({{0, -0.035f}, {radius * 0.75f, -0.035f}, {radius * 0.8f, -0.06f}, {radius, -0.05f},
-                               {radius, 0.05f}, {radius * 0.8f, 0.06f}, {radius * 0.75f, 0.035f}, {0, 0.035f}},
+    const Shape blank = lathe({{0, -0.035f},
+                               {radius * 0.75f, -0.035f},
+                               {radius * 0.8f, -0.06f},
+                               {radius, -0.05f},
+                               {radius, 0.05f},
+                               {radius * 0.8f, 0.06f},
+                               {radius * 0.75f, 0.035f},
+                               {0, 0.035f}},
                               palette::banana, 12);
     return blank.turned(90, 0, 0) + extrude(starOutline(5, radius * 0.6f, radius * 0.28f), 0.11f, palette::orange);
 }
@@ -165,7 +175,8 @@ void addCoinRow(Scene& scene, const CoinRow& row) {
 }
 
 Shape duck() {
-    const Shape head = sphere(0.16f, palette::banana, 8) + ellipsoid({0.08f, 0.03f, 0.1f}, palette::orange, 6).at(0, -0.02f, 0.16f) +
+    const Shape head = sphere(0.16f, palette::banana, 8) +
+                       ellipsoid({0.08f, 0.03f, 0.1f}, palette::orange, 6).at(0, -0.02f, 0.16f) +
                        sphere(0.025f, palette::ink, 4).at(0.09f, 0.05f, 0.115f).paired();
     return ellipsoid({0.24f, 0.18f, 0.33f}, palette::banana, 8).at(0, 0.1f, 0) + head.at(0, 0.37f, 0.18f);
 }
@@ -178,8 +189,9 @@ void addPond(Scene& scene, Scenery& scenery) {
     });
     const Shape bank = lathe({{1.12f, 0}, {1.06f, 0.07f}, {0.98f, 0.03f}}, palette::stone, 28);
     const Shape lily = disc(0.4f, palette::leaves, 8) + dome(0.13f, palette::pink, 6);
-    scenery.add(placed((water.at(0, 0.05f, 0) + bank).scaled(radii.x, 1, radii.y) + duck().turned(0, 140, 0).at(4.5f, 0, 0) +
-                           duck().turned(0, 220, 0).at(-5.5f, 0, 0.5f) + lily.at(6.5f, 0.07f, -0.5f) + lily.at(-3.8f, 0.07f, -1),
+    scenery.add(placed((water.at(0, 0.05f, 0) + bank).scaled(radii.x, 1, radii.y) +
+                           duck().turned(0, 140, 0).at(4.5f, 0, 0) + duck().turned(0, 220, 0).at(-5.5f, 0, 0.5f) +
+                           lily.at(6.5f, 0.07f, -0.5f) + lily.at(-3.8f, 0.07f, -1),
                        middle));
     for (const float side : {-1.0f, 1.0f}) scenery.place(props::rock(), middle.toWorld({side * (radii.x + 1), 0, 0}));
 
@@ -212,7 +224,8 @@ void addArch(Scenery& scenery, float along, const std::string& text, Color color
     scenery.add(placed((post + balloons().at(0, height + 0.5f, 0)).at(reach, 0, 0).paired() + board, place));
     for (const float side : {-1.0f, 1.0f}) {
         scenery.addPost(place.toWorld({side * reach, 0, 0}), postRadius, height);
-        scenery.addLabel(text, place.toWorld({0, height, side * 0.28f}), place.yaw + (side < 0 ? 180 : 0), 1.05f, Color::white());
+        scenery.addLabel(text, place.toWorld({0, height, side * 0.28f}), place.yaw + (side < 0 ? 180 : 0), 1.05f,
+                         Color::white());
     }
 }
 
@@ -224,7 +237,7 @@ void addFinish(Scene& scene, Scenery& scenery) {
         const float from = course::finish + row * square;
         const float left = i % columns * square - course::halfWidth;
         const Color color = (i + row) % 2 == 0 ? palette::ink : Color::white();
-        scenery.add(patch(from, from + square, left, left + square, color).at(worldUp * (paintLift + 0.005f)));
+        scenery.add(patch(from, from + square, left, left + square, color).at(worldUp * overPaint));
     }
     addArch(scenery, course::finish, "🏁 FINISH 🏁", palette::coral);
     Object& line = addZone(scene, "Finish", course::at(course::finish));

@@ -21,7 +21,7 @@ float speedometerReading(Vec3 velocity) {
     return std::nearbyint(glm::length(velocity) * 3.6f * 10) * 0.1f;
 }
 
-bool isWithin(float degrees, float angle) {
+bool nearlyLevel(float degrees, float angle) {
     return angle < degrees || angle > 360 - degrees;
 }
 
@@ -45,7 +45,8 @@ void bicycle_code::onStart() {
 
     Object& rearMount = coll_rearWheel->object();
     baseDistance = coll_frontWheel->object().localPosition().z - rearMount.localPosition().z;
-    meshRearWheel->setLocalPosition(meshRearWheel->localPosition() - worldUp * (coll_rearWheel->suspensionDistance / 4));
+    meshRearWheel->setLocalPosition(meshRearWheel->localPosition() -
+                                    worldUp * (coll_rearWheel->suspensionDistance / 4));
     rearMount.setLocalPosition(rearMount.localPosition() * Vec3(1, 0.95f, 1));
 }
 
@@ -105,7 +106,7 @@ void bicycle_code::liftFrontWheel() {
     // The faster it goes or the further it leans, the lower the mass hangs, which steadies it.
     constexpr float mostLift = 0.5f;
     const float roll = object().localEuler().z;
-    const float lean = isWithin(70, roll) ? std::min(std::abs(angleDelta(0, roll)) / 30, mostLift) : 0;
+    const float lean = nearlyLevel(70, roll) ? std::min(std::abs(angleDelta(0, roll)) / 30, mostLift) : 0;
     const float fromSpeed = bikeSpeed / 300;
     const float lift = fromSpeed + lean > mostLift ? mostLift : fromSpeed;
     balanceAt({marker().z, baseDistance / 2.8f - 0.995f - lift, tmpMassShift + baseDistance / 1.4f - 1.38f});
@@ -127,7 +128,7 @@ void bicycle_code::brakeFrontWheel() {
     if (bikeSpeed > 1) {
         center.y += frontBrakePower / 200000 + tmpMassShift / 50 - (outsideControls->rearBrakeOn ? creep : 0);
         center.z += creep;
-    } else if (isWithin(45, angles.z) && isWithin(5, angles.x)) {
+    } else if (nearlyLevel(45, angles.z) && nearlyLevel(5, angles.x)) {
         center.y = normalCoM;
     }
     balanceAt({center.x, std::min(center.y, -0.2f), std::min(center.z, body_->mass() / 500 + 0.2f)});

@@ -13,7 +13,7 @@ class pedalControls;
 /// In km/h, to one decimal.
 float speedometerReading(Vec3 velocity);
 /// Whether an angle within 0..360 is less than `degrees` away from 0.
-bool isWithin(float degrees, float angle);
+bool nearlyLevel(float degrees, float angle);
 
 /// The bicycle's physics: each step it turns the input record into wheel torques, a steer angle and a place for the
 /// centre of mass, which is what makes the bicycle lift, dive and lean.
@@ -26,10 +26,10 @@ public:
     Ref<Object> meshFrontWheel;
     Ref<Object> meshRearWheel;
     bool isFrontWheelInAir = true;
-    float stiffPowerGain = 0;  ///< how far the rear brake has made the tyre let go, 0..0.9
-    float tmpMassShift = 0;    ///< forward
-    Ref<Object> CoM;           ///< marks the centre of mass
-    float normalCoM = 0;       ///< its resting height
+    float stiffPowerGain = 0;   ///< how far the rear brake has made the tyre let go, 0..0.9
+    float tmpMassShift = 0;     ///< forward
+    Ref<Object> CoM;            ///< marks the centre of mass
+    float normalCoM = 0;        ///< its resting height
     Ref<Object> rearPendulumn;  ///< the swing arm; optional
     Ref<Object> steeringWheel;
     Ref<Object> suspensionFront_down;  ///< the lower fork

@@ -5,6 +5,7 @@
 #include "engine/services/device.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
 #include "game/vehicles/bicycle/bicycle_code.h"
 #include "game/vehicles/bicycle/pedal_controls.h"
 
@@ -19,6 +20,13 @@ constexpr Vec3 firstCenterOfMass{0, -0.3f, 0};
 
 bool tiltSteers() {
     return preferences().getInt("CONTROLLERTYPE") == 1;
+}
+
+/// The two have one parent.
+void moveControl(Object& control, const Object& place) {
+    UiRect& rect = *control.get<UiRect>();
+    rect.anchorMin = rect.anchorMax = place.get<UiRect>()->anchorMin;
+    control.setLocalPosition(place.localPosition());
 }
 
 }  // namespace
@@ -52,7 +60,7 @@ void BicycleController::steer(float share) {
     const bool tilt = tiltSteers();
     leftButton->setActive(!tilt);
     rightButton->setActive(!tilt);
-    brakeButton->setPosition((tilt ? leftButtonPosition : brakeButtonPosition)->position());
+    moveControl(*brakeButton, *(tilt ? leftButtonPosition : brakeButtonPosition));
 
     float& steering = outsideControls->Horizontal;
     const float target = steerLeft ? -1.0f : steerRight ? 1.0f : 0.0f;

@@ -78,7 +78,7 @@ void biker_logic_mecanim::placeLegs() {
     } else {
         setReverseSpeed(0);
         const Vec3 angles = bikeRideOn->localEuler();
-        if (!isWithin(15, angles.z) || !isWithin(10, angles.x)) return;
+        if (!nearlyLevel(15, angles.z) || !nearlyLevel(10, angles.x)) return;
         myAnimator->setLayerWeight(footDownLayer, (ridingSpeed - speed) / 9);
         IK_rightLegWeight = 0;
     }
