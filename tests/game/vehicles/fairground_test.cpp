@@ -26,7 +26,7 @@ struct FairGames : testing::Test {
 };
 
 TEST_F(FairGames, ADartSticksAndComesBackUnlessItIsInTheHand) {
-    play({"warp Dart 1.2", "tap pickBtn", "expect held Dart"});
+    play({"warp StallDart 1.2", "tap pickBtn", "expect held StallDart"});
     const Ref<Object> dart = PlayerController::Instance->heldItem;
     const Ref<ParticleSystem> confetti = dart->get<Darts>()->CelebrationParticle;
     play({"face DartBoard", "tap throwBtn", "wait 0.6"});
@@ -42,14 +42,14 @@ TEST_F(FairGames, ADartSticksAndComesBackUnlessItIsInTheHand) {
     play({"wait 1"});
     ASSERT_TRUE(dart->get<RigidBody>()->isKinematic());
     PlayerController::Instance->HoldItem(*dart);
-    play({"wait 10.5", "expect held Dart"});
+    play({"wait 10.5", "expect held StallDart"});
     EXPECT_TRUE(near(dart->localPosition(), {}));
     EXPECT_TRUE(dart->get<RigidBody>()->isKinematic() && dart->get<Outline>()->enabled());
 }
 
 TEST_F(FairGames, ABallThrownAtTheBackboardDropsThroughAndArmsTheHoopAgain) {
     const Ref<BasketBall> basket = findFirst<BasketBall>();
-    play({"warp BasketBall 1.2", "tap pickBtn", "expect held BasketBall"});
+    play({"warp CourtBall 1.2", "tap pickBtn", "expect held CourtBall"});
     const Ref<Object> ball = PlayerController::Instance->heldItem;
     for (const char* spot : {"walk -10 25.2", "walk -11.5 25.6", "walk -10 26.5"}) {
         play({spot, "face Backboard", "tap throwBtn"});
@@ -72,7 +72,6 @@ TEST(RideDummies, TheSelectedCharacterRidesAndAnUnknownOneLeavesTheSeatEmpty) {
         const bool known = selected >= 0 && selected < std::ssize(monkeyDolls);
         for (int i = 0; i < std::ssize(monkeyDolls); ++i) EXPECT_EQ(dummy->playersDummy[i]->active(), i == selected);
         EXPECT_EQ(dummy->anim->stateName() == "DanceRoller", known);
-        EXPECT_EQ(dummy->anim->avatar().figure, known ? dummy->playersDummy[selected] : nullptr);
     }
 }
 

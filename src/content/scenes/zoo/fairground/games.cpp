@@ -126,6 +126,7 @@ void addDartStall(Zoo& zoo, Vec3 centre) {
     ParticleSystem& confetti = addCelebration(board, {0, 0, -0.4f});
     for (const float x : {-0.6f, 0.0f, 0.6f}) {
         Object& dart = items::place(items::dart(), counter + worldRight * x, {0, 25, 0});
+        dart.name = "StallDart";
         dart.get<PickableObject>()->throwForce = 32;
         dart.add<Darts>().CelebrationParticle = confetti;
     }
@@ -148,7 +149,9 @@ void addBasketballCourt(Zoo& zoo, Vec3 foot) {
     basket.CelebrationParticle = addCelebration(hoop, {});
 
     for (const Vec3& spot : {Vec3(0.5f, 0, -4.2f), Vec3(-1.8f, 0, -3), Vec3(2.2f, 0, -1.5f)}) {
-        items::place(items::basketball(), foot + spot).get<PickableObject>()->throwForce = 14;
+        Object& ball = items::place(items::basketball(), foot + spot);
+        ball.name = "CourtBall";
+        ball.get<PickableObject>()->throwForce = 14;
     }
 }
 

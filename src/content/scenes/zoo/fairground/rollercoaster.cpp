@@ -126,7 +126,7 @@ void addRollercoaster(Zoo& zoo, Vec3 centre) {
     static const Shape structure = track() + trestles() + station().at(horizontal(trackPoint(0)));
     zoo.scenery.add(structure.at(centre));
     addFences(zoo.scenery, centre);
-    addSign(zoo.scenery, centre + Vec3(6, 0, -10), 160, "🎢 Banana Express", palette::coral);
+    addSign(zoo.scenery, centre + Vec3(-7.5f, 0, -9.8f), 160, "🎢 Banana Express", palette::coral);
 
     Object& train = zoo.scene.add("Rollercoaster", centre);
     train.add<Train>();
