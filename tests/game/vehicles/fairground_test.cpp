@@ -26,7 +26,7 @@ struct FairGames : testing::Test {
 };
 
 TEST_F(FairGames, ADartSticksAndComesBackUnlessItIsInTheHand) {
-    play({"warp StallDart 1.2", "tap pickBtn", "expect held StallDart"});
+    play({"warp StallDart2 1.2", "tap pickBtn", "expect held StallDart2"});
     const Ref<Object> dart = PlayerController::Instance->heldItem;
     const Ref<ParticleSystem> confetti = dart->get<Darts>()->CelebrationParticle;
     play({"face DartBoard", "tap throwBtn", "wait 0.6"});
@@ -42,14 +42,14 @@ TEST_F(FairGames, ADartSticksAndComesBackUnlessItIsInTheHand) {
     play({"wait 1"});
     ASSERT_TRUE(dart->get<RigidBody>()->isKinematic());
     PlayerController::Instance->HoldItem(*dart);
-    play({"wait 10.5", "expect held StallDart"});
+    play({"wait 10.5", "expect held StallDart2"});
     EXPECT_TRUE(near(dart->localPosition(), {}));
     EXPECT_TRUE(dart->get<RigidBody>()->isKinematic() && dart->get<Outline>()->enabled());
 }
 
 TEST_F(FairGames, ABallThrownAtTheBackboardDropsThroughAndArmsTheHoopAgain) {
     const Ref<BasketBall> basket = findFirst<BasketBall>();
-    play({"warp CourtBall 1.2", "tap pickBtn", "expect held CourtBall"});
+    play({"warp CourtBall1 1.2", "tap pickBtn", "expect held CourtBall1"});
     const Ref<Object> ball = PlayerController::Instance->heldItem;
     for (const char* spot : {"walk -10 25.2", "walk -11.5 25.6", "walk -10 26.5"}) {
         play({spot, "face Backboard", "tap throwBtn"});
@@ -79,6 +79,7 @@ TEST_F(FairGames, TheTornadoWhirlsAndSoundsAgainWhenItIsShownAgain) {
     const Ref<Grenade> wind = findFirst<Grenade>();
     EXPECT_TRUE(findByName("Tornadopart"));
     EXPECT_TRUE(wind->explosionSound->playing());
+    wind->explosionSound->stop();
     wind->object().setActive(false).setActive(true);
     EXPECT_TRUE(wind->explosionSound->playing());
 }

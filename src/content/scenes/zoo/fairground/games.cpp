@@ -124,9 +124,10 @@ void addDartStall(Zoo& zoo, Vec3 centre) {
     board.add<MapMarker>("🎯");
 
     ParticleSystem& confetti = addCelebration(board, {0, 0, -0.4f});
-    for (const float x : {-0.6f, 0.0f, 0.6f}) {
+    for (int number = 1; number <= 3; ++number) {
+        const float x = 0.6f * static_cast<float>(number - 2);
         Object& dart = items::place(items::dart(), counter + worldRight * x, {0, 25, 0});
-        dart.name = "StallDart";
+        dart.name = "StallDart" + std::to_string(number);
         dart.get<PickableObject>()->throwForce = 32;
         dart.add<Darts>().CelebrationParticle = confetti;
     }
@@ -148,9 +149,10 @@ void addBasketballCourt(Zoo& zoo, Vec3 foot) {
     basket.dropBasketBall = hoop.add<DropBasketBall>();
     basket.CelebrationParticle = addCelebration(hoop, {});
 
+    int balls = 0;
     for (const Vec3& spot : {Vec3(0.5f, 0, -4.2f), Vec3(-1.8f, 0, -3), Vec3(2.2f, 0, -1.5f)}) {
         Object& ball = items::place(items::basketball(), foot + spot);
-        ball.name = "CourtBall";
+        ball.name = "CourtBall" + std::to_string(++balls);
         ball.get<PickableObject>()->throwForce = 14;
     }
 }

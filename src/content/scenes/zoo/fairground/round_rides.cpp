@@ -77,17 +77,15 @@ Shape tub() {
            torus(0.67f, 0.06f, Color::white(), 12, 4).at(0, 0.62f, 0);
 }
 
-void addTornadoSound(Object& rider) {
-    auto& wind = rider.add<AudioSource>();
+AudioSource& addWind(Object& ride) {
+    auto& wind = ride.add<AudioSource>();
     wind.clip = sounds::whoosh();
     wind.loop = true;
     wind.pitch = 0.5f;
     wind.volume = 0.5f;
     wind.spatial = true;
     wind.range = 12;
-    auto& grenade = rider.add<Grenade>();
-    grenade.explosionSound = wind;
-    grenade.setEnabled(false);
+    return wind;
 }
 
 }  // namespace
@@ -115,6 +113,7 @@ void addTornadoRide(Zoo& zoo, Vec3 centre) {
     addRoundEnclosure(zoo, centre, 3.5f, palette::grape, "🌪️ Twister");
     Object& table = spinning(zoo.scene.add("TornadoRide", centre), &Rotation::y, 55);
     show(table, meshOf<turntable>()).shadow = Shadow::None;
+    AudioSource& wind = addWind(table);
     Object& whirlwind = spinning(addPart(table, "Tornadopart", meshOf<funnel>()), &Rotation::y, 330).setActive(false);
 
     const std::array tubs{meshOf<tub<palette::coral>>(), meshOf<tub<palette::teal>>(), meshOf<tub<palette::orange>>(),
@@ -125,7 +124,9 @@ void addTornadoRide(Zoo& zoo, Vec3 centre) {
         if (i > 0) continue;
         RV_DummyPlayerSetting& dummy = addRideDummy(seat, {0, 0.5f, -0.15f}, DummyType::Tornado);
         dummy.Tornadopart = whirlwind;
-        addTornadoSound(dummy.object());
+        auto& grenade = dummy.object().add<Grenade>();
+        grenade.explosionSound = wind;
+        grenade.setEnabled(false);
     }
 }
 
