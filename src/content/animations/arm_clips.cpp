@@ -154,19 +154,22 @@ Clip strike(const std::vector<Moment>& moments) {
         .event(0.45f, AttackEventReceiver::hitEvent);
 }
 
+/// The forearm rises and the fist swells as it lands, so that it shows beyond the arm.
 Clip jab() {
     return strike({{0, raised, {}, fist},
-                   {0.2f, {0.03f, 0.05f, -0.1f}, {-10, 0, -20}, fist},
-                   {0.45f, {-0.19f, 0.16f, 0.24f}, {-8, -10, 20}, fist},
-                   {0.6f, {-0.18f, 0.15f, 0.22f}, {-8, -10, 20}, fist},
-                   {1, {}, {}, fist}});
+                   {0.2f, {0.02f, 0.09f, -0.08f}, {-15, 0, -20}, fist},
+                   {0.45f, {-0.14f, 0.16f, 0.14f}, {-12, -25, 0}, fist},
+                   {0.65f, {-0.13f, 0.15f, 0.12f}, {-12, -25, 0}, fist},
+                   {1, {}, {}, fist}})
+        .turn("armR", {{0.2f, {}}, {0.45f, {-8, -12, 0}}, {1, {}}})
+        .scale("wristR", {{0.2f, Vec3(1)}, {0.45f, Vec3(1.4f)}, {0.9f, Vec3(1)}});
 }
 
 Clip swipe() {
     return strike({{0, raised},
-                   {0.22f, {0.1f, 0.12f, -0.02f}, {-25, 20, -30}},
-                   {0.45f, {-0.16f, 0.1f, 0.16f}, {55, -25, 20}},
-                   {0.65f, {-0.32f, -0.04f, 0.08f}, {80, -65, 20}},
+                   {0.2f, {0.06f, 0.14f, 0}, {-15, 10, -30}},
+                   {0.45f, {-0.1f, 0.17f, 0.1f}, {25, -10, 30}},
+                   {0.7f, {-0.26f, 0.12f, 0.08f}, {35, -20, 70}},
                    {1, raised}});
 }
 
