@@ -37,7 +37,7 @@ Template piece(const MeshPtr& mesh) {
                 object.add<BoxCollider>(Vec3{0.1f, 0.1f, 0.07f});
                 object.add<RigidBody>().setMass(0.05f);
                 object.add<Litter>();
-                kit::addPart(object, "Model", mesh);
+                kit::addPart(object, "Model", mesh).setLocalScale(random().range(1, 1.7f));
             }};
 }
 
@@ -54,7 +54,7 @@ public:
     explicit Fragile(Breakage breakage) : breakage_(std::move(breakage)) {}
 
 private:
-    static constexpr float speed = 12;  // m/s
+    static constexpr float speed = 9;  // m/s
     static constexpr int pieceCount = 9;
 
     void onCreate() override {
