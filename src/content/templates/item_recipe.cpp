@@ -2,6 +2,7 @@
 
 #include "content/models/kit.h"
 #include "content/templates/items.h"
+#include "content/templates/shrinks_in_hand.h"
 #include "engine/graphics/bounds.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/outline.h"
@@ -16,26 +17,6 @@ namespace {
 constexpr float leastThickness = 0.14f;  // metres, so that a thumb can put the cross-hair on it
 constexpr float mass = 0.5f;             // kilograms
 constexpr float drawDistance = 35;       // metres
-
-/// Eases an item's model to its size in the hand and back.
-class ShrinksInHand : public Behaviour {
-public:
-    ShrinksInHand(float fullScale, float share) : fullScale_(fullScale), share_(share) {}
-
-private:
-    void onLateUpdate() override {
-        constexpr float regrowth = 3;  // of its full size, each second
-        const bool held = object().parent()->layer() == layers::Held;
-        const float size = held ? share_ : moveTowards(size_, 1, regrowth * deltaTime());
-        if (size == size_) return;
-        size_ = size;
-        object().setLocalScale(fullScale_ * size);
-    }
-
-    float fullScale_;
-    float share_;
-    float size_ = 1;
-};
 
 void addBody(Object& item, const Recipe& recipe, const Bounds& bounds) {
     const Vec3 size = glm::max(bounds.size(), Vec3(leastThickness));
@@ -78,7 +59,7 @@ Template makeItem(std::string name, Recipe recipe, std::function<void(PickableOb
                 static const MaterialPtr shiny = makeMaterial({.gloss = 0.3f});
                 Object& model = object.addChild("Model").setLocalScale(1 / recipe.scale);
                 model.add<MeshRenderer>(recipe.mesh, shiny).drawDistance = drawDistance;
-                model.add<ShrinksInHand>(1 / recipe.scale, recipe.inHand);
+                model.add<ShrinksInHand>(recipe.inHand);
 
                 auto& item = object.add<PickableObject>();
                 item.throwForce = recipe.throwSpeed;

@@ -13,8 +13,7 @@ struct Recipe {
     MeshPtr mesh;  ///< in metres
     /// The scale that the hand gives this kind. The item has it from the start, so no throw or drop changes its size.
     float scale = 1;
-    /// Items are chunky so that they can be seen and aimed at; in the hand they are drawn this much smaller.
-    float inHand = 0.5f;
+    float inHand = 0.5f;  ///< the share of its size at which it is drawn while held
     std::vector<bool PickableObject::*> flags;
     float throwSpeed = 12;  ///< m/s
     bool round = false;     ///< rolls

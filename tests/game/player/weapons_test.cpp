@@ -116,6 +116,16 @@ TEST_F(Weapons, APunchKnocksBackAllWhoStandInFrontWithinReach) {
     for (const auto& other : spared) EXPECT_EQ(other->health, 100);
 }
 
+TEST_F(Weapons, ABombScorchesThoseWhoStandClose) {
+    const VisitorScript& close = visitorAt({1, 0, 11.3f});
+    const VisitorScript& distant = visitorAt({-5, 0, 10});
+    const Object& bomb = items::place(items::bomb(), {0, 0, 10});
+    hands->startRoutine(hands->HandleBombExplosion(bomb.get<PickableObject>()));
+    run.wait(2.1f);
+    EXPECT_TRUE(close.isOnFire);
+    EXPECT_FALSE(distant.isOnFire);
+}
+
 TEST_F(Weapons, OnlyTheMoneyGunStartsTheDanceAndOnlyWithinItsRange) {
     VisitorScript& close = visitorAt({0, 0, -9});
     VisitorScript& distant = visitorAt({0, 0, 12});

@@ -1,17 +1,14 @@
 #include "content/models/items/belongings.h"
 
+#include "content/models/items/paints.h"
 #include "content/models/kit.h"
-#include "content/palette.h"
 
 namespace tocalune::models {
 namespace {
 
 using namespace kit;
+using namespace paints;
 
-constexpr Color gold = Color::hex(0xFFC629);
-constexpr Color scarlet = Color::hex(0xF0403A);
-constexpr Color charcoal = Color::hex(0x35323F);
-constexpr Color silver = Color::hex(0xD5DCE4);
 
 /// Turns something that stands on the origin to point along +z.
 Shape facingForward(const Shape& upright) {

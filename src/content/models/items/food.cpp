@@ -1,16 +1,16 @@
 #include "content/models/items/food.h"
 
+#include "content/models/items/paints.h"
 #include "content/models/kit.h"
-#include "content/palette.h"
 
 namespace tocalune::models {
 namespace {
 
 using namespace kit;
+using namespace paints;
 
 constexpr Color appleRed = Color::hex(0xE8352E);
 constexpr Color husk = Color::hex(0x7A4A28);
-constexpr Color tin = Color::hex(0xD5DCE4);
 
 Shape leaf(float length) {
     return ellipsoid({length * 0.28f, length * 0.5f, length * 0.07f}, palette::leaves.lighter(0.1f), 6)
@@ -24,7 +24,7 @@ int sliceOf(Vec3 point, int count) {
 
 Shape can(Color color, Color badgeColor) {
     const Shape body = lathe({{0.065f, -0.135f}, {0.08f, -0.115f}, {0.08f, 0.105f}, {0.065f, 0.13f}}, color, 12);
-    const Shape rim = cylinder(0.067f, 0.012f, tin, 12);
+    const Shape rim = cylinder(0.067f, 0.012f, silver, 12);
     const Shape band = lathe({{0.082f, -0.04f}, {0.082f, 0.04f}}, Color::white(), 12);
     const Shape star = extrude(starOutline(5, 0.04f, 0.02f), 0.008f, badgeColor).at(0, 0, 0.082f).ring(2);
     const Shape tab = box({0.025f, 0.008f, 0.05f}, palette::steel).at(0, 0.144f, 0.01f);

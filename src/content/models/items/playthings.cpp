@@ -1,19 +1,15 @@
 #include "content/models/items/playthings.h"
 
+#include "content/models/items/paints.h"
 #include "content/models/kit.h"
-#include "content/palette.h"
 
 namespace tocalune::models {
 namespace {
 
 using namespace kit;
+using namespace paints;
 
-constexpr Color charcoal = Color::hex(0x35323F);
-constexpr Color silver = Color::hex(0xD5DCE4);
-constexpr Color gold = Color::hex(0xFFC629);
-constexpr Color scarlet = Color::hex(0xF0403A);
 constexpr Color willow = Color::hex(0xEBC78A);
-constexpr Color spark = Color::hex(0x7DF3FF);
 
 Shape tapedHandle(float length, Color color) {
     return cylinder(0.03f, length, color, 8).at(0, -length / 2, 0) +

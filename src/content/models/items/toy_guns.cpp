@@ -1,16 +1,14 @@
 #include "content/models/items/toy_guns.h"
 
+#include "content/models/items/paints.h"
 #include "content/models/kit.h"
-#include "content/palette.h"
 
 namespace tocalune::models {
 namespace {
 
 using namespace kit;
+using namespace paints;
 
-constexpr Color charcoal = Color::hex(0x3F3C4C);
-constexpr Color brass = Color::hex(0xFFC629);
-constexpr Color spark = Color::hex(0x7DF3FF);
 constexpr Color banknote = Color::hex(0x6FCB6A);
 
 /// Lays something that stands on the origin along the barrel, beginning at `z`.
@@ -70,9 +68,9 @@ Shape drumGun() {
 }
 
 Shape blunderbuss() {
-    const Shape horn = lathe({{0.045f, 0}, {0.045f, 0.26f}, {0.065f, 0.36f}, {0.125f, 0.44f}, {0.11f, 0.44f}, {0, 0.32f}}, brass, 12);
+    const Shape horn = lathe({{0.045f, 0}, {0.045f, 0.26f}, {0.065f, 0.36f}, {0.125f, 0.44f}, {0.11f, 0.44f}, {0, 0.32f}}, gold, 12);
     const Shape hoop = torus(0.048f, 0.012f, charcoal, 8, 4).at(0, 0.1f, 0).row(2, {0, 0.12f, 0});
-    const Shape hammer = limb({0, 0.2f, 0}, {0, 0.27f, -0.05f}, 0.012f, 0.022f, brass, 5);
+    const Shape hammer = limb({0, 0.2f, 0}, {0, 0.27f, -0.05f}, 0.012f, 0.022f, gold, 5);
     return grip(palette::wood.darker(0.2f)) + receiver(-0.1f, 0.2f, palette::wood) + stock(palette::wood) +
            alongBarrel(horn + hoop, 0.16f) + hammer;
 }
@@ -99,8 +97,8 @@ Shape moneyGun() {
     const Shape housing = roundedBox({0.17f, 0.14f, 0.42f}, 0.03f, palette::coral).at(0, barrelHeight, 0.12f);
     const Shape note = box({0.12f, 0.012f, 0.24f}, banknote) + cylinder(0.035f, 0.008f, palette::panel, 8);
     const Shape notes = note.at(0, 0.226f, 0.1f) + note.turned(-6, 8, 0).at(0, 0.245f, 0.11f) + note.turned(-8, 0, 0).at(0, barrelHeight, 0.33f);
-    const Shape coin = (cylinder(0.05f, 0.012f, brass) + cylinder(0.034f, 0.016f, palette::orange)).pointed(worldRight);
-    return grip(brass) + housing + notes + coin.at(0.082f, barrelHeight, 0.12f).paired();
+    const Shape coin = (cylinder(0.05f, 0.012f, gold) + cylinder(0.034f, 0.016f, palette::orange)).pointed(worldRight);
+    return grip(gold) + housing + notes + coin.at(0.082f, barrelHeight, 0.12f).paired();
 }
 
 Shape foamDart() {

@@ -30,7 +30,11 @@ void CarryingHand::follow() {
     const Ref<Object> item = isOnAnchor(player->heldItem) ? player->heldItem : nullptr;
     if (item != carried_ || (grip_ && !item)) {
         letGo();
-        if (item) take(*item);
+        if (item) {
+            take(*item);
+        } else {
+            player->_PlayerAnim->setBool("Grab", false);
+        }
         matchButtons();
     }
     switchGunButton->setActive(player->shootBtn->object().activeSelf() && player->gunsInHand.size() > 1);
@@ -46,7 +50,6 @@ void CarryingHand::letGo() {
     for (const char* parameter : {std::exchange(grip_, nullptr), arm_clips::carrying, "Eat"}) {
         player->_PlayerAnim->setBool(parameter, false);
     }
-    if (!player->heldItem) player->_PlayerAnim->setBool("Grab", false);
 }
 
 void CarryingHand::take(Object& item) {

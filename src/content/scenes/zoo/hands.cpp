@@ -48,7 +48,7 @@ void addArms(Zoo& zoo, PlayerController& player) {
     wrist.add<PlayerHand>();
     addHandAnchors(player, wrist);
 
-    zoo.leftPalm = left.descendant(leftArm.joint("wrist"))->addChild("LeftPalm", {0.008f, 0.09f, 0.08f});
+    zoo.leftPalm = left.descendant(leftArm.joint("wrist"))->addChild("LeftPalm", {0.008f, 0.075f, 0.08f});
     zoo.leftPalm->add<PlayerItemHolder>().handPoint = zoo.leftPalm;
 }
 

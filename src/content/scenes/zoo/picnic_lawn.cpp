@@ -9,6 +9,7 @@
 #include "content/scenes/zoo/zoo.h"
 #include "content/sounds/sounds.h"
 #include "content/templates/grumbler.h"
+#include "content/templates/shrinks_in_hand.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/graphics/map_view.h"
@@ -88,7 +89,7 @@ private:
 
 void addFood(Zoo& zoo, const MeshPtr& mesh, Vec3 place) {
     Object& food = zoo.scene.add("PicnicFood", place + worldUp * foodRadius).setLayer(layers::Throwable);
-    kit::addPart(food, "Model", mesh).setLocalScale(foodScale);
+    kit::addPart(food, "Model", mesh).setLocalScale(foodScale).add<ShrinksInHand>(0.45f);
     food.add<SphereCollider>(foodRadius);
     auto& body = food.add<RigidBody>().setMass(0.3f);
     body.angularDamping = 8;
