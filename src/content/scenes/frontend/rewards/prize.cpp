@@ -1,7 +1,7 @@
 #include "content/scenes/frontend/rewards/prize.h"
 
 #include "content/models/treasure.h"
-#include "content/widgets/motion.h"
+#include "content/widgets/sunburst.h"
 #include "content/widgets/widgets.h"
 #include "engine/animation/animator.h"
 #include "game/frontend/rewards/reward_result.h"
@@ -9,7 +9,6 @@
 namespace tocalune {
 namespace {
 
-constexpr int rayCount = 12;
 constexpr int flyingCoins = 14;
 
 std::string coinName(int index) {
@@ -23,7 +22,6 @@ AnimationClip::Keys springUp(float start) {
 
 AnimationClip celebration() {
     AnimationClip clip = AnimationClip::once(Velkaro::resultDuration)
-                             .scale("Rays", springUp(0))
                              .scale("ResultIcon", springUp(0))
                              .swing("ResultIcon", {0, 0, 5}, 3)
                              .scale("Cheer", springUp(0.05f))
@@ -39,18 +37,6 @@ AnimationClip celebration() {
     return clip;
 }
 
-void addRays(Object& panel) {
-    Object& rays = addRect(addRect(panel, "Rays", centred({620, 620})), "Turning");
-    rays.add<Whirl>(20);
-    for (int i = 0; i < rayCount; ++i) {
-        Image& ray = addShape(rays, "Ray", stretched(), palette::banana.withAlpha(0), 0);
-        ray.bottomColor = palette::banana.withAlpha(0.9f);
-        ray.polygon = {{0.5f, 0}, {1, 1}, {0, 1}};
-        ray.object().get<UiRect>()->place({.pivot = anchor::bottom, .size = {110, 340}});
-        ray.object().setLocalEuler({0, 0, 360.0f / rayCount * static_cast<float>(i)});
-    }
-}
-
 }  // namespace
 
 Sprite prizeSprite(int coins) {
@@ -64,11 +50,12 @@ Sprite prizeSprite(int coins) {
 }
 
 PrizeShow addPrizeShow(Object& window, std::string name, std::string cheer) {
-    Image& dimmer = addShape(window, std::move(name), stretched(), palette::ink.withAlpha(0.85f), 0);
-    dimmer.blocksTouches = true;
-    Object& panel = dimmer.object().setActive(false);
+    Image& backdrop = addShape(window, std::move(name), stretched(), palette::grape, 0);
+    backdrop.bottomColor = palette::blue.darker(0.25f);
+    backdrop.blocksTouches = true;
+    Object& panel = backdrop.object().setActive(false);
 
-    addRays(panel);
+    addSunburst(panel);
     for (int i = 0; i < flyingCoins; ++i) addIcon(panel, coinName(i), centred({60, 60}), coinSprite());
     Image& icon = addIcon(panel, "ResultIcon", centred({280, 280}, {0, 10}), Sprite{});
     addTitle(panel, "Cheer", centred({760, 90}, {0, 220}), std::move(cheer), 64);
