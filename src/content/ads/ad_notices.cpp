@@ -42,8 +42,8 @@ Object& addAdBreakWarning(Object& parent, std::string name) {
 
 Object& addNoVideoNotice(Object& parent) {
     Object& notice = addNoticeCanvas(parent, "NoAdLoaded").setActive(false);
-    Object& toast = addToast(notice, at(anchor::top, {0, -70}, {520, 92}), "📺");
-    addLabel(toast, "Message", stretched({56, 8}, {34, 0}), "No video right now. Try again soon!", 26);
+    Object& toast = addToast(notice, at(anchor::top, {0, -70}, {400, 92}), "📺");
+    addLabel(toast, "Message", stretched({56, 8}, {34, 0}), "No video right now.\nTry again soon!", 26);
     return notice;
 }
 

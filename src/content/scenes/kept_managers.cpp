@@ -17,7 +17,7 @@
 namespace tocalune {
 namespace {
 
-constexpr float musicVolume = 0.22f;
+constexpr float musicVolume = 0.3f;
 
 void addSoundManager(Scene& scene) {
     Object& object = scene.add("SoundManager");

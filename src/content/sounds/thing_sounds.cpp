@@ -152,7 +152,7 @@ ClipPtr machine() {
 
 ClipPtr fireLoop() {
     const auto recipe = [] {
-        const Sound roar = noise(2.3f).bandPass({320}, 0.8f).tremolo(3.5f, 0.35f).fade(0.25f, 0.25f).gain(1.5f);
+        const Sound roar = noise(2.3f).bandPass({320}, 0.8f).lowPass({1100}).tremolo(3.5f, 0.35f).fade(0.25f, 0.25f).gain(1.5f);
         const Sound crackles = strewn(crackle, 22, 2, 1200, 4500) + strewn(crackle, 19, 2, 900, 3500).at(1);
         return roar + crackles;
     };

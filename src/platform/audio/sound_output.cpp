@@ -14,6 +14,7 @@ namespace tocalune {
 namespace {
 
 constexpr float unnoticedDelay = 0.12f;  ///< seconds; a clip that is no later than this still plays from its beginning
+constexpr float masterGain = 1.4f;  ///< makes up for what panning takes from each speaker
 
 template <class Future>
 bool isReady(const Future& future) {
@@ -70,9 +71,12 @@ public:
         auto mixer = std::make_unique<Mixer>();
         mixer->device_.reset(alcOpenDevice(nullptr));
         if (mixer->device_) mixer->context_.reset(alcCreateContext(mixer->device_.get(), nullptr));
-        if (mixer->context_ && alcMakeContextCurrent(mixer->context_.get())) return mixer;
-        logInfo("There is no sound device; the game plays silently.");
-        return nullptr;
+        if (!mixer->context_ || !alcMakeContextCurrent(mixer->context_.get())) {
+            logInfo("There is no sound device; the game plays silently.");
+            return nullptr;
+        }
+        alListenerf(AL_GAIN, masterGain);
+        return mixer;
     }
 
     ~Mixer() {

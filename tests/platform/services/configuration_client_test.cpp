@@ -23,9 +23,15 @@ public:
         serve("/garbage", 200, R"({"period": 1, )");
         serve("/list", 200, "[1]");
         serve("/oversized", 200, R"({"period": 1})" + std::string(100'000, ' '));
-        server_.Get("/slow", [this](const auto&, auto&) { ended_.wait(); });
+        server_.Get("/slow", [](const auto&, httplib::Response& response) {
+            std::this_thread::sleep_for(600ms);
+            response.set_content(goodAnswer, "application/json");
+        });
+        server_.Get("/silent", [this](const auto&, auto&) { ended_.wait(); });
         server_.Get("/moved", [](const auto&, httplib::Response& response) { response.set_redirect("/good"); });
         server_.Get("/local", [](const auto&, httplib::Response& response) { response.set_redirect("file:///dev/zero"); });
+        // ThreadSanitizer cannot see how the prebuilt library keeps several threads apart.
+        server_.new_task_queue = [] { return new httplib::ThreadPool(1); };
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::jthread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::yield();
@@ -93,9 +99,9 @@ TEST_F(ThreadedConfigurationClient, ReadsAFileWhoseValuesCountOnlyAsTheirOwnType
     EXPECT_EQ(client->get<float>("huge"), 0);
 }
 
-TEST_F(ThreadedConfigurationClient, NeitherAFrameNorQuittingWaitsForASlowServer) {
+TEST_F(ThreadedConfigurationClient, NeitherAFrameNorQuittingWaitsForASilentServer) {
     const auto began = std::chrono::steady_clock::now();
-    request(server.url("/slow"), 60s);
+    request(server.url("/silent"), 60s);
     run.frame();
     client.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - began, 20s);
