@@ -11,7 +11,9 @@ template <class Zone>
 void expectOffersUntilItsWaitEnds(Ref<Object> UI_Manager::*field) {
     TestRun run;
     Object& button = createObject("Unlock").setActive(false);
-    createObject("Hub").add<UI_Manager>().*field = button;
+    auto& hub = createObject("Hub").add<UI_Manager>();
+    hub.*field = button;
+    hub.setEnabled(false);  // it lacks the rest of its screen
     Behaviour& zone = createObject("Zone").add<Zone>();
     Collider& walker = createObject("Walker").add<SphereCollider>(1.0f);
 
