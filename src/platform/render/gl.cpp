@@ -30,6 +30,14 @@ bool drawsInSoftware() {
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
+void Pacer::drew(int triangles) {
+    constexpr int batch = 12000;
+    waiting_ += triangles;
+    if (waiting_ < batch || !drawsInSoftware()) return;
+    waiting_ = 0;
+    (pace_ == Pace::InStep ? glFinish : glFlush)();
+}
+
 Texture makeTexture(glm::ivec2 size, const void* pixels, Filter filter) {
     Texture texture;
     glBindTexture(GL_TEXTURE_2D, texture);

@@ -41,6 +41,24 @@ using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
 /// Whether the processor stands in for a graphics card.
 bool drawsInSoftware();
 
+enum class Pace {
+ Overlapped,  ///< for a frame: the next batch is prepared while this one is filled
+ InStep,      ///< for a large picture that is made once: one batch waits at a time
+};
+
+/// Hands triangles to a software renderer in batches. It fills pixels on other threads, but only begins once it is
+/// told to, and holds on to a good deal of memory for each triangle that waits.
+class Pacer {
+public:
+    explicit Pacer(Pace pace) : pace_(pace) {}
+
+    void drew(int triangles);
+
+private:
+    Pace pace_;
+    int waiting_ = 0;
+};
+
 enum class Filter { Linear, Mipmaps };
 
 /// A bound RGBA texture, clamped at its edges. `pixels` may be null.

@@ -45,6 +45,12 @@ const char* const blurShader = R"(
     }
 )";
 
+gl::Texture blankMap(glm::ivec2 size) {
+    gl::Texture texture = gl::makeTexture({1, 1}, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, size.x, size.y, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+}
+
 /// Takes a point to where its sunbeam lands (x and y), and its height (z).
 Mat4 alongSunbeams(Vec3 towardSun) {
     return {{1, 0, 0, 0}, {-towardSun.x / towardSun.y, -towardSun.z / towardSun.y, 1, 0}, {0, 1, 0, 0}, {0, 0, 0, 1}};
@@ -107,26 +113,28 @@ ShadowMap ShadowPainter::draw(const FixedParts& parts, Vec3 towardSun) const {
 }
 
 gl::Texture ShadowPainter::drawCasters(const DrawItems& casters, const Mat4& worldToMap, glm::ivec2 size) const {
-    gl::Texture sharp = gl::makeTexture(size, nullptr);
+    gl::Texture sharp = blankMap(size);
     const gl::Framebuffer target = drawOn(sharp, size);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
     const Blending blending;
     glBlendEquation(GL_MAX);
+    gl::Pacer pacer(gl::Pace::InStep);
     caster_.use();
     caster_.set("worldToMap", worldToMap);
     for (const DrawItem& item : casters) {
         if (item.isFloor() || item.material->translucent) continue;
         caster_.set("pose", item.pose);
         item.mesh->draw();
+        pacer.drew(item.mesh->triangles());
     }
     glBlendEquation(GL_FUNC_ADD);
     return sharp;
 }
 
 gl::Texture ShadowPainter::blurred(const gl::Texture& sharp, glm::ivec2 size) const {
-    gl::Texture soft = gl::makeTexture(size, nullptr);
+    gl::Texture soft = blankMap(size);
     const gl::Framebuffer target = drawOn(soft, size);
     blur_.use();
     blur_.set("reach", 0.65f / Vec2(size));

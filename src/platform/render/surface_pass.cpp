@@ -4,9 +4,6 @@ namespace tocalune {
 
 namespace {
 
-// A software renderer fills pixels on other threads, but only begins once it is told to.
-constexpr int trianglesPerFlush = 12000;
-
 const char* const vertexShader = R"(
     layout(location = 0) in vec3 position;
     layout(location = 1) in vec3 normal;
@@ -108,13 +105,13 @@ void applyMaterial(const gl::Program& program, const Material& material) {
 
 SurfacePass::SurfacePass() : plain_(makeProgram("")), textured_(makeProgram("#define TEXTURED\n")) {}
 
-void SurfacePass::draw(const DrawItems& items, const View& view, const ShadowMap& shadows) const {
+void SurfacePass::draw(const DrawItems& items, const View& view, const ShadowMap& shadows, gl::Pace pace) const {
     for (const gl::Program* program : {&textured_, &plain_}) {
         program->use();
         applyView(*program, view);
         shadows.applyTo(*program);
     }
-    int queued = 0;
+    gl::Pacer pacer(pace);
     const Material* applied = nullptr;
     for (const DrawItem& item : items) {
         const gl::Program& program = item.texture ? textured_ : plain_;
@@ -124,11 +121,7 @@ void SurfacePass::draw(const DrawItems& items, const View& view, const ShadowMap
             if (item.texture) glBindTexture(GL_TEXTURE_2D, item.texture);
         }
         item.draw(program);
-        queued += item.mesh->triangles();
-        if (queued >= trianglesPerFlush && onProcessor_) {
-            glFlush();
-            queued = 0;
-        }
+        pacer.drew(item.mesh->triangles());
     }
 }
 

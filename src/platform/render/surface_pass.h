@@ -11,10 +11,9 @@ class SurfacePass {
 public:
     SurfacePass();
 
-    void draw(const DrawItems& items, const View& view, const ShadowMap& shadows) const;
+    void draw(const DrawItems& items, const View& view, const ShadowMap& shadows, gl::Pace pace = gl::Pace::Overlapped) const;
 
 private:
-    bool onProcessor_ = gl::drawsInSoftware();
     gl::Program plain_;
     gl::Program textured_;
 };
