@@ -41,6 +41,13 @@ void appendTriangles(Mesh& to, const Mesh& from, const std::vector<std::uint32_t
 
 Scenery::Scenery(Scene& scene) : root_(scene.add("Scenery")) {}
 
+Scenery::~Scenery() {
+    for (const auto& [cell, chunk] : chunks_) {
+        if (!chunk) continue;
+        for (Mesh* mesh : {chunk->mesh.get(), chunk->farMesh.get()}) *mesh = Mesh(*mesh);
+    }
+}
+
 void Scenery::add(const kit::Shape& shape) {
     spread(shape.mesh(), true);
 }

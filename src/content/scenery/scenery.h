@@ -28,6 +28,10 @@ struct Prop {
 class Scenery {
 public:
     explicit Scenery(Scene& scene);
+    Scenery(const Scenery&) = delete;
+    Scenery& operator=(const Scenery&) = delete;
+    /// The meshes stay with the scene; only the room that they had for growing is given back.
+    ~Scenery();
 
     /// Keep what lies on the ground between 0.01 and 0.04 high, under the shadows of moving things.
     void add(const kit::Shape& shape);

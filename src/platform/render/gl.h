@@ -42,8 +42,8 @@ using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
 bool drawsInSoftware();
 
 enum class Pace {
- Overlapped,  ///< for a frame: the next batch is prepared while this one is filled
- InStep,      ///< for a large picture that is made once: one batch waits at a time
+    Overlapped,  ///< for a frame: the next batch is prepared while this one is filled
+    InStep,      ///< for a large picture that is made once: one batch waits at a time
 };
 
 /// Hands triangles to a software renderer in batches. It fills pixels on other threads, but only begins once it is
@@ -75,7 +75,7 @@ inline void enable(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
 }
 
-/// One field of a vertex. Bytes are read as 0..1.
+/// One field of a vertex. Bytes are read as 0..1, signed ones as -1..1.
 struct Attribute {
     int count;
     GLenum type;

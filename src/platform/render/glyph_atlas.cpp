@@ -7,7 +7,7 @@
 namespace tocalune {
 namespace {
 
-constexpr int atlasSide = 2048;  ///< pixels
+constexpr int largestSide = 2048;  ///< pixels
 
 /// Premultiplied, inside a clear border that keeps filtering from reaching the neighbours.
 std::vector<std::uint8_t> bordered(const Texture& picture) {
@@ -27,7 +27,7 @@ std::vector<std::uint8_t> bordered(const Texture& picture) {
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(Fonts& fonts) : fonts_(fonts), texture_(gl::makeTexture(glm::ivec2(atlasSide), nullptr)) {}
+GlyphAtlas::GlyphAtlas(Fonts& fonts) : fonts_(fonts), texture_(gl::makeTexture(glm::ivec2(side_), nullptr)) {}
 
 const GlyphAtlas::Entry& GlyphAtlas::find(char32_t character, int pixelsPerEm, int outline) {
     const auto [entry, isNew] = entries_.try_emplace({character, pixelsPerEm, outline});
@@ -42,13 +42,18 @@ void GlyphAtlas::clear() {
     overflowed_ = false;
 }
 
+void GlyphAtlas::enlarge() {
+    clear();
+    if (std::exchange(side_, largestSide) != largestSide) texture_ = gl::makeTexture(glm::ivec2(side_), nullptr);
+}
+
 GlyphAtlas::Entry GlyphAtlas::add(char32_t character, int pixelsPerEm, int outline) {
     const Glyph glyph = fonts_.rasterise(character, pixelsPerEm, outline);
     if (glyph.picture.pixels.empty()) return {};
 
     const glm::ivec2 size(glyph.picture.width + 2, glyph.picture.height + 2);
-    if (freeCorner_.x + size.x > atlasSide) freeCorner_ = {0, freeCorner_.y + std::exchange(shelfHeight_, 0)};
-    if (freeCorner_.y + size.y > atlasSide) {
+    if (freeCorner_.x + size.x > side_) freeCorner_ = {0, freeCorner_.y + std::exchange(shelfHeight_, 0)};
+    if (freeCorner_.y + size.y > side_) {
         overflowed_ = true;
         return {};
     }
@@ -59,7 +64,7 @@ GlyphAtlas::Entry GlyphAtlas::add(char32_t character, int pixelsPerEm, int outli
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     bordered(glyph.picture).data());
-    return {glyph.corner, glyph.size, Vec2(corner + 1) / Vec2(atlasSide), Vec2(corner + size - 1) / Vec2(atlasSide)};
+    return {glyph.corner, glyph.size, Vec2(corner + 1) / Vec2(side_), Vec2(corner + size - 1) / Vec2(side_)};
 }
 
 }  // namespace tocalune

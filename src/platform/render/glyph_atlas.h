@@ -28,11 +28,14 @@ public:
     /// Whether a glyph has been left out for want of room.
     bool overflowed() const { return overflowed_; }
     void clear();
+    /// Clears it too.
+    void enlarge();
 
 private:
     Entry add(char32_t character, int pixelsPerEm, int outline);
 
     Fonts& fonts_;
+    int side_ = 1024;  ///< pixels
     gl::Texture texture_;
     std::map<std::tuple<char32_t, int, int>, Entry> entries_;
     glm::ivec2 freeCorner_;

@@ -18,7 +18,7 @@ bool canSimplify(const Mesh& mesh) {
 
 struct Vertex {
     Vec3 position;
-    Vec3 normal;
+    std::uint32_t normal;
     std::uint32_t color;
     Vec2 uv;
 };
@@ -50,13 +50,13 @@ void GpuMesh::upload() {
     packed.reserve(mesh.vertices.size());
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Color color = entryOr(mesh.colors, i, {});
-        packed.push_back({mesh.vertices[i], entryOr(mesh.normals, i, worldUp),
+        packed.push_back({mesh.vertices[i], glm::packSnorm4x8({entryOr(mesh.normals, i, worldUp), 0}),
                           glm::packUnorm4x8({color.r, color.g, color.b, color.a}), entryOr(mesh.uvs, i, {})});
     }
     gl::fill(GL_ARRAY_BUFFER, vertices_, packed, GL_STATIC_DRAW);
     gl::fill(GL_ELEMENT_ARRAY_BUFFER, indices_, mesh.triangles, GL_STATIC_DRAW);
     gl::describeVertices(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
-                                          {3, GL_FLOAT, offsetof(Vertex, normal)},
+                                          {4, GL_BYTE, offsetof(Vertex, normal)},
                                           {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
                                           {2, GL_FLOAT, offsetof(Vertex, uv)}});
 }

@@ -79,6 +79,10 @@ void UiPass::draw() {
         atlas_.clear();
         fillBatch();
     }
+    if (atlas_.overflowed()) {
+        atlas_.enlarge();
+        fillBatch();
+    }
     submitBatch();
 }
 
@@ -105,7 +109,8 @@ void UiPass::addImage(const Image& image, const UiFrame& frame, float opacity) {
         batch_.useTexture(textures_.nameOf(sprite.picture));
         addQuad(frame, (frame.size - side) / 2.0f, Vec2(side), {0, 0}, {1, 1}, faded(image.color, opacity));
     } else {
-        tessellate(image, frame, opacity, sprite.picture ? textures_.nameOf(sprite.picture) : UiBatch::noTexture, batch_);
+        tessellate(image, frame, opacity, sprite.picture ? textures_.nameOf(sprite.picture) : UiBatch::noTexture,
+                   batch_);
     }
 }
 

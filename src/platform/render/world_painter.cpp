@@ -38,7 +38,7 @@ Renderer::Load WorldPainter::draw(const Camera& camera, const RenderTarget& targ
     const Ref<Environment> environment = graphics().latest<Environment>();
     const Vec2 size(target.size());
     View view(camera.viewMatrix(), camera.projectionMatrix(size.x / size.y), target.size(),
-                    environment ? environment->daylight : Daylight{});
+              environment ? environment->daylight : Daylight{});
     graphics().all<Occluder>().forEach([&view](const Occluder& occluder) { view.block(occluder); });
     refreshShadowsAndMaps(camera, view.daylight);
 
@@ -60,8 +60,9 @@ Renderer::Load WorldPainter::draw(const Camera& camera, const RenderTarget& targ
 void WorldPainter::refreshShadowsAndMaps(const Camera& camera, const Daylight& light) {
     const FixedParts parts = gatherer_.fixed();
     if (std::exchange(shadowedParts_, parts.signature) != parts.signature) {
-        shadows_ = shadowPainter_.draw(parts, light.towardSun);
         maps_.dropChart();
+        shadows_ = {};  // makes room first
+        shadows_ = shadowPainter_.draw(parts, light.towardSun);
     }
     graphics().all<MapView>().forEach([&](const MapView& map) {
         if (!maps_.hasChart()) maps_.drawChart(parts, light, surfaces_, shadows_);
