@@ -1,3 +1,5 @@
+// App-open ads: when they show, and the units of both networks that serve them.
+
 #include <utility>
 
 #include "engine/audio/audio.h"

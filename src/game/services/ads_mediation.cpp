@@ -1,3 +1,5 @@
+// The mediation network: starting its formats, loading them, and what their events do.
+
 #include <algorithm>
 
 #include "engine/services/mediation_network.h"

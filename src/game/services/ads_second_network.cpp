@@ -1,3 +1,5 @@
+// The second network: its start, its banner and its interstitial.
+
 #include "game/services/ads_manager.h"
 #include "game/services/remote_configuration_setting.h"
 #include "game/services/while_alive.h"

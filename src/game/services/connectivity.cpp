@@ -1,5 +1,7 @@
 #include "game/services/connectivity.h"
 
+#include <utility>
+
 #include "engine/services/device.h"
 
 namespace tocalune {
@@ -86,10 +88,12 @@ Routine NetCheck::poll() {
 
 void NetCheck::check() {
     const bool online = device().online();
-    if (online != isInternetAvailable) {
-        online ? HideNoInternetPanel() : ShowNoInternetPanel();
-        isInternetAvailable = online;
-    } else if (!online && currentPanel && !currentPanel->activeSelf()) {
+    const bool wasOnline = std::exchange(isInternetAvailable, online);
+    if (online) {
+        if (!wasOnline) HideNoInternetPanel();
+    } else if (wasOnline) {
+        ShowNoInternetPanel();
+    } else if (currentPanel && !currentPanel->activeSelf()) {
         currentPanel->setActive(true);
         logInfo("Internet still off — Re-enabled No Internet panel");
     }

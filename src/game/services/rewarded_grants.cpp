@@ -1,6 +1,8 @@
+// What each rewarded flow gives.
+
 #include "game/frontend/main_menu_handler.h"
-#include "game/frontend/selection_manager.h"
 #include "game/frontend/rewards/spin_wheel_controller.h"
+#include "game/frontend/selection_manager.h"
 #include "game/player/gun.h"
 #include "game/player/player_controller.h"
 #include "game/player/ui_manager.h"

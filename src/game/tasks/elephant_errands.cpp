@@ -35,13 +35,7 @@ Ref<Object> findItemFor(const Errand& errand, const Object& slot) {
 }  // namespace
 
 void ElephantTaskSystem::refreshErrandButton(const Errand& errand) {
-    const bool current = isCurrentTask(errand.taskID);
-    if (current && !player) return;
-    if (current && playerWithin(handOverDistance) && errand.wants(player_hand::item())) {
-        offerAction(errand.caption);
-    } else {
-        withdrawAction();
-    }
+    refreshAction(errand.taskID, playerWithin(handOverDistance) && errand.wants(player_hand::item()), errand.caption);
 }
 
 void ElephantTaskSystem::handOver(std::string_view taskID) {

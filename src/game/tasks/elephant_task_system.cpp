@@ -176,6 +176,16 @@ void ElephantTaskSystem::withdrawAction() {
     actionButton->object().setActive(false);
 }
 
+void ElephantTaskSystem::refreshAction(std::string_view taskID, bool possible, const char* caption) {
+    const bool current = isCurrentTask(taskID);
+    if (current && !player) return;
+    if (current && possible) {
+        offerAction(caption);
+    } else {
+        withdrawAction();
+    }
+}
+
 void ElephantTaskSystem::OnActionButtonClicked() {
     const TaskData* task = TaskManager::Instance->currentTask;
     if (!task) return;
@@ -196,12 +206,7 @@ void ElephantTaskSystem::pressTrunk() {
 }
 
 void ElephantTaskSystem::RefreshOpenGateWithKeyButton() {
-    if (isCurrentTask(task_id::openGate) && !player) return;
-    if (isCurrentTask(task_id::openGate) && playerWithin(keyDistance)) {
-        offerAction("Take Gate Key");
-    } else {
-        withdrawAction();
-    }
+    refreshAction(task_id::openGate, playerWithin(keyDistance), "Take Gate Key");
 }
 
 void ElephantTaskSystem::GiveKeyToPlayerForGate() {

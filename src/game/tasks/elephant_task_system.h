@@ -80,6 +80,8 @@ private:
     void pressTrunk();
     void offerAction(const char* caption);
     void withdrawAction();
+    /// Offers a task's action if the task is current and the action possible, and otherwise withdraws the offer.
+    void refreshAction(std::string_view taskID, bool possible, const char* caption);
     bool playerWithin(float distance) const;
     void RefreshOpenGateWithKeyButton();
 

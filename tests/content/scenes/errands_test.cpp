@@ -175,8 +175,11 @@ TEST_F(Errands, AThingThrownOutOfReachComesBack) {
 TEST_F(Errands, TheLineGoesRoundThePenAndFollowsACageThatWasCarriedOff) {
     skipTo(task_id::giveApple);
     findByName("Player")->setPosition(layout::cage + Vec3{11, 1, 4});
-    PlayerController::Instance->HoldItem(*findByName("BabyMonkeyCage"));
+    Object& cage = *findByName("BabyMonkeyCage");
+    const Vec3 fullSize = cage.worldScale();
+    PlayerController::Instance->HoldItem(cage);
     play({"wait 0.1", "follow", "tap talkButton", "expect held Apple within 6", "wait 1"});
+    EXPECT_TRUE(near(cage.worldScale(), fullSize));
     play({"follow", "tap interactButton", "expect task CapPick within 4"});
     EXPECT_TRUE(layout::yard.holds(findByName("BabyMonkey")->position()));
 }

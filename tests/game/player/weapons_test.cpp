@@ -69,6 +69,29 @@ TEST_F(Weapons, SwitchingCyclesTheGunsThroughTheHandAndAThrowTakesOneOut) {
     EXPECT_FALSE(shown(hud.shootBtn));
 }
 
+TEST_F(Weapons, TheGunThatFiresIsTheOneInTheHandHoweverItWasGot) {
+    const auto expectArmedWith = [this](const Object& gun) {
+        run.frame(2);
+        EXPECT_EQ(hands->heldItem.get(), &gun) << gun.name;
+        EXPECT_EQ(hands->CurrentGun(), gun.get<Gun>()) << gun.name;
+        EXPECT_TRUE(gun.active() && shown(hud.shootBtn) && shown(hud.throwBtn)) << gun.name;
+    };
+
+    // The pick button stays up when the hand is emptied while the aim rests on a gun.
+    hold(items::apple());
+    const Object& picked = hang(items::pistol());
+    hands->EatItemInHand();
+    run.wait(0.5f);
+    ASSERT_TRUE(shown(hud.pickBtn));
+    hud.pickBtn->onClick.raise();
+    expectArmedWith(picked);
+
+    // The electric gun can be earned with a full hand.
+    const Object& earned = hang(items::electricGun());
+    hands->PickGun(*earned.get<Gun>());
+    expectArmedWith(earned);
+}
+
 TEST_F(Weapons, FourBulletsAtTheCrosshairFellATargetAndTheGunKeepsItsRate) {
     const Ref<DamageReceiver> victim = target(0, 8);
     hold(items::pistol());

@@ -1,6 +1,6 @@
 #include "content/scenes/kept_managers.h"
+#include "game/services/analytics_manager.h"
 #include "game/services/connectivity.h"
-#include "game/services/firebase_manager.h"
 #include "support/test_run.h"
 
 namespace tocalune {

@@ -37,7 +37,10 @@ void CarryingHand::follow() {
         }
         matchButtons();
     }
-    switchGunButton->setActive(player->shootBtn->object().activeSelf() && player->gunsInHand.size() > 1);
+
+    const bool armed = player->shootBtn->object().activeSelf();
+    if (armed) drawCurrentGun();
+    switchGunButton->setActive(armed && player->gunsInHand.size() > 1);
 }
 
 void CarryingHand::letGo() {
@@ -57,6 +60,7 @@ void CarryingHand::take(Object& item) {
     item.walk(Among::All, [this](Object& part) { formerLayers_.emplace_back(part, part.layer()); });
     for (const auto& [part, layer] : formerLayers_) part->setLayer(layers::Held);
     if (const Ref<Outline> outline = item.get<Outline>()) outline->highlighted = false;
+    if (const Ref<Gun> gun = item.get<Gun>(); gun && gun != player->CurrentGun()) player->PickGun(*gun);
 
     grip_ = item.parent()->get<HandAnchor>()->grip;
     player->_PlayerAnim->setBool(grip_, true);
@@ -68,7 +72,7 @@ void CarryingHand::matchButtons() const {
     const auto carries = [item = carried_ ? carried_->get<PickableObject>() : nullptr](bool PickableObject::*kind) {
         return item && (*item).*kind;
     };
-    const bool shoots = carried_ && carried_->get<Gun>() && player->CurrentGun();
+    const bool shoots = carried_ && carried_->get<Gun>();
     const bool paysOut = carries(&PickableObject::IsMonkeyGun);
     player->hasMoneyGun = paysOut;
     player->shootBtn->object().setActive(shoots);
@@ -76,7 +80,7 @@ void CarryingHand::matchButtons() const {
 
     if (!carries(&PickableObject::IsLighter)) player->PounchButton->setActive(!shoots && !paysOut);
     if (!carries(&PickableObject::isEdible)) player->eatBtn->setActive(false);
-    if (paysOut) player->throwBtn->setActive(true);
+    if (shoots || paysOut) player->throwBtn->setActive(true);
     if (!player->heldItem) player->throwBtn->setActive(false);
 }
 

@@ -11,15 +11,14 @@ class ParticleSystem;
 class PlayerController;
 
 /// Dresses the right hand for whatever is put into it, by whoever: the grip, the sounds, and the buttons of a weapon
-/// that has been displaced. What it carries touches nothing meanwhile. It sits beside the action animator.
+/// that has been displaced. The gun that fires is always the one in the hand, and what the hand carries touches nothing
+/// meanwhile. It sits beside the action animator.
 class CarryingHand : public Behaviour {
 public:
     Ref<PlayerController> player;
     Ref<Object> switchGunButton;
     Ref<ParticleSystem> crumbs;
 
-    /// Puts the current gun into the hand, from wherever it lies.
-    void drawCurrentGun() const;
     /// Starts or stops the money gun's stream of notes.
     void sprayMoney(bool spraying) const;
 
@@ -32,6 +31,8 @@ private:
     void letGo();
     void take(Object& item);
     void matchButtons() const;
+    /// Switching and the rewards make a gun current wherever it lies; this brings it into the hand.
+    void drawCurrentGun() const;
 
     Ref<Object> carried_;
     const char* grip_ = nullptr;  ///< set while it carries, even if the item has been destroyed

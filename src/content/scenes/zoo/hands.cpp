@@ -96,7 +96,6 @@ void addCarryingHand(PlayerController& player, const Hud& hud) {
     hand.crumbs = player._Monkeyplayer->addChild("Crumbs", mouth).add<ParticleSystem>(particles::crumbs());
     hand.crumbs->playOnEnable = false;
 
-    hud.switchGunBtn->onClick.add(hand, &CarryingHand::drawCurrentGun);
     hud.moneyGunButton->onPress.add(hand, &CarryingHand::sprayMoney, true);
     hud.moneyGunButton->onRelease.add(hand, &CarryingHand::sprayMoney, false);
 }

@@ -134,11 +134,9 @@ void addGunOffer(Zoo& zoo) {
         requestReward(RewardCode::ThrownObject);
     });
 
-    // The grant only brings the gun out.
-    prize.add<Showing>().shown.add(offer, [&offer, &prize, hub, hands = zoo.hands] {
-        if (!std::exchange(offer.interactable, false)) return;
-        hands->EquipGun(prize);
-        hub->PressInventeryPanalOff();
+    // The grant shows the gun for the first time.
+    prize.add<Showing>().shown.add(offer, [&offer, hub] {
+        if (std::exchange(offer.interactable, false)) hub->PressInventeryPanalOff();
     });
 }
 

@@ -1,3 +1,5 @@
+// Keeps the wheels, the fork and the swing arm where the suspension has them.
+
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/wheel_collider.h"

@@ -1,4 +1,4 @@
-#include "game/services/firebase_manager.h"
+#include "game/services/analytics_manager.h"
 
 #include "game/services/ad_revenue.h"
 #include "game/services/while_alive.h"
