@@ -8,10 +8,6 @@
 namespace tocalune {
 namespace {
 
-bool switchedOff(const std::string& key) {
-    return preferences().getInt(key) > 0;
-}
-
 void setMuted(const Ref<AudioSource>& source, bool muted) {
     if (source) source->mute = muted;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/search.h"
 #include "engine/core/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
@@ -59,6 +60,10 @@ void PlayerController::StartVisitorsDance() {
 
 void PlayerController::StopVisitorsDance() {
     for (const auto& visitor : visitorsAround(object(), moneyGunRange, LayerMask::all())) visitor->StopDance();
+    // Dancers walk on, and one who has left the range or lost its collider would otherwise never stop.
+    for (const auto& visitor : findAll<VisitorScript>()) {
+        if (visitor->isDancing) visitor->StopDance();
+    }
 }
 
 std::vector<Ref<VisitorScript>> PlayerController::DetectVisitorsInRange() const {
@@ -102,9 +107,10 @@ void PlayerController::ApplyWearable(const Ref<Object>& visitorObj, const Ref<Pi
 
     const Ref<Object> anchor = anchorFor(pickable->wearableType, *visitor);
     tweenPosition(*wearable, anchor->position(), wearableMoveTime);
-    tweenRotation(*wearable, anchor->rotation(), wearableTurnTime).onComplete([self = Ref(this), wearable, anchor, visitor] {
-        if (self) self->finishWearing(wearable, anchor, visitor);
-    });
+    tweenRotation(*wearable, anchor->rotation(), wearableTurnTime)
+        .onComplete([self = Ref(this), wearable, anchor, visitor] {
+            if (self) self->finishWearing(wearable, anchor, visitor);
+        });
 }
 
 void PlayerController::finishWearing(const Ref<Object>& wearable, const Ref<Object>& anchor,

@@ -5,7 +5,6 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/search.h"
-#include "engine/services/preferences.h"
 #include "game/shared/player_prefs_constants.h"
 
 namespace tocalune {
@@ -13,10 +12,6 @@ namespace {
 
 constexpr float clickVolume = 0.5f;
 constexpr float sourceLinger = 0.5f;  ///< seconds that an effect's source outlasts its clip
-
-bool switchedOff(const char* key) {
-    return preferences().getInt(key) > 0;
-}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "game/tasks/task_manager.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/scene.h"
 #include "engine/core/search.h"
 #include "engine/core/tween.h"
@@ -229,7 +230,9 @@ Routine TaskManager::HandleAllTasksCompleted() {
     }
     co_await realSeconds(loadingPanelTime);
     FullResetProgress();
-    if (activeSceneName() == zooScene) loadScene(zooScene);
+    if (activeSceneName() != zooScene) co_return;
+    audio().paused = false;  // a pause made meanwhile would outlast its panel
+    loadScene(zooScene);
 }
 
 void TaskManager::FullResetProgress() {

@@ -107,6 +107,7 @@ Routine VisitorScript::HandleDeathSequence() {
 }
 
 void VisitorScript::StartDance() {
+    isDancing = true;
     isPaused = true;
     animator->setBool("Dance", true);
     if (danceClip && audioSource) {
@@ -118,6 +119,7 @@ void VisitorScript::StartDance() {
 }
 
 void VisitorScript::StopDance() {
+    isDancing = false;
     animator->setBool("Dance", false);
     if (audioSource) {
         audioSource->loop = false;
@@ -148,7 +150,7 @@ Routine VisitorScript::HitReactionRoutine() {
     isPaused = true;
     currentTarget = nullptr;
     if (animator) {
-        for (const char* gait : {"isWalking", "isRunning", "isIdle"}) animator->setBool(gait, false);
+        clearGaits();
         animator->setTrigger("Fall");
     }
     if (audioSource && !reactionClips.empty()) audioSource->playOneShot(random().pick(reactionClips));

@@ -154,6 +154,10 @@ void VisitorScript::setWalking(bool walking) {
     animator->setBool("isIdle", !walking);
 }
 
+void VisitorScript::clearGaits() {
+    for (const char* gait : {"isWalking", "isRunning", "isIdle"}) animator->setBool(gait, false);
+}
+
 void VisitorScript::turnToward(Vec3 direction) {
     if (normalized(direction) == Vec3()) return;
     object().setRotation(slerp(object().rotation(), lookRotation(direction), rotationSpeed * deltaTime()));

@@ -57,6 +57,7 @@ public:
     bool isOnFire = false;
     bool isElectricReaction = false;
     bool isDead = false;
+    bool isDancing = false;  ///< from StartDance to StopDance
     bool isReactingToHit = false;
     bool isPaused = false;  ///< holds `currentRoutine`, and nothing else
     RoutineHandle currentRoutine;
@@ -103,6 +104,7 @@ private:
 
     void arrive();
     void setWalking(bool walking);
+    void clearGaits();
     void turnToward(Vec3 direction);
     Vec3 directionToBaby() const;
     bool hasReached(const Ref<Object>& point) const;

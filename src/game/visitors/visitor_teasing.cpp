@@ -45,7 +45,7 @@ Routine VisitorScript::GoInsideCage() {
 Routine VisitorScript::TeaseMonkey() {
     currentState = State::Teasing;
     isTeasing = true;
-    for (const char* gait : {"isWalking", "isRunning", "isIdle"}) animator->setBool(gait, false);
+    clearGaits();
     playOnBaby(baby_state::angry);
     animator->play("Tease");
     if (teaseClip) {

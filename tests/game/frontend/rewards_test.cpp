@@ -145,6 +145,10 @@ TEST_F(Rewards, TheSliceUnderTheNeedleIsTheOneThatPays) {
     run.wait(3.4f);
     EXPECT_FALSE(wheel().object().active());
     EXPECT_EQ(needle->RectTransform->localEuler().z, 0);
+
+    const int winnings = coinBalance();
+    run.restart();
+    EXPECT_EQ(coinBalance(), winnings);
 }
 
 TEST_F(Rewards, AFourthSoundCutsOffTheOldestOfThree) {

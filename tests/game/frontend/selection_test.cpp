@@ -42,6 +42,14 @@ TEST_F(CharacterSelection, ShowsEachDollOnceAndRestsOnTheFreeOne) {
     EXPECT_EQ(textOf("CashRequired"), "$0");
 }
 
+TEST_F(CharacterSelection, ADollChosenDuringTheShowcaseIsForSaleOnlyWhileItShows) {
+    enter("Character Selection");
+    click("Doll3");
+    EXPECT_TRUE(forSale());
+    ASSERT_TRUE(run.waitUntil([] { return selection().DollModels[1]->active(); }, 0.6f));
+    EXPECT_FALSE(shown("PlayerBuy") || shown("WatchVideo"));
+}
+
 TEST_F(CharacterSelection, APurchaseIsStoredInOneWriteWithItsPrice) {
     enterWithCoins(2520);
     click("Doll2");

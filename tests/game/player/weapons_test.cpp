@@ -164,6 +164,16 @@ TEST_F(Weapons, OnlyTheMoneyGunStartsTheDanceAndOnlyWithinItsRange) {
     EXPECT_FALSE(close.isPaused || hands->hasMoneyGun);
 }
 
+TEST_F(Weapons, TheDanceEndsAlsoForWhoeverHasLeftTheRange) {
+    VisitorScript& dancer = visitorAt({0, 0, 9});
+    hold(items::moneyGun());
+    hands->OnMoneyGunHoldStart();
+    ASSERT_TRUE(dancer.animator->getBool("Dance"));
+    dancer.object().setPosition({0, 0, 15});
+    hands->OnMoneyGunHoldEnd();
+    EXPECT_FALSE(dancer.animator->getBool("Dance"));
+}
+
 TEST_F(Weapons, TheShockerIsOfferedWhileAVisitorIsWithinReach) {
     VisitorScript& visitor = visitorAt({0, 0, 3});
     hold(items::shocker());

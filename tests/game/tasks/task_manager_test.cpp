@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio.h"
 #include "game/tasks/gate_interaction.h"
 #include "support/test_run.h"
 
@@ -89,6 +90,15 @@ TEST_F(TaskChain, ASavedIndexOutsideTheListEndsUpAtTheFirstTask) {
         EXPECT_EQ(manager().IsCurrentTask("A"), index < 0);
         EXPECT_TRUE(run.waitUntil([] { return manager().IsCurrentTask("A"); }));
     }
+}
+
+TEST_F(TaskChain, APauseDuringTheEndDoesNotSilenceTheNextRound) {
+    enterScene();
+    const Ref<Object> oldScene = findByName("Place");
+    for (const char* task : {"A", "B", "C"}) manager().CompleteTask(task);
+    audio().paused = true;
+    ASSERT_TRUE(run.waitUntil([&] { return !oldScene; }));
+    EXPECT_FALSE(audio().paused);
 }
 
 TEST_F(TaskChain, EndingAwayFromTheZooResetsItsOwnKeysAndLoadsNothing) {

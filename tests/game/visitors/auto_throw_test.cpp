@@ -86,8 +86,9 @@ TEST_F(AutoThrow, TauntsWithNothingToThrowAndCarriesOnAfterBeingHidden) {
     EXPECT_TRUE(monkey->audioSource->playing());
 
     addItem({1, 0, 0})->destroy(1);
-    run.wait(1.5f);
-    EXPECT_FALSE(monkey->IsHoldingItem()) << "took an item that vanished during the pick-up";
+    addItem({2, 0, 0});
+    EXPECT_TRUE(run.waitUntil([&] { return monkey->lastThrowTime > 0; }, 2))
+        << "gave up when an item vanished during its pick-up";
 }
 
 TEST_F(AutoThrow, AGentleTouchIsNoHit) {

@@ -57,7 +57,8 @@ void addPath(Scenery& scenery) {
     scenery.add(disc(1.25f, palette::path, 32).at(stagePosition + worldUp * 0.02f));
     for (int step = 0; step < 9; ++step) {
         const auto along = static_cast<float>(step);
-        scenery.add(disc(0.42f, palette::path, 14).at(1.3f - 1.6f * std::pow(1 - along / 8, 2.0f), 0.02f, 1.6f + along * 0.9f));
+        scenery.add(
+            disc(0.42f, palette::path, 14).at(1.3f - 1.6f * std::pow(1 - along / 8, 2.0f), 0.02f, 1.6f + along * 0.9f));
     }
 }
 
@@ -68,14 +69,22 @@ void addGreenery(Scenery& scenery) {
         float scale;
     };
     const Planting plantings[] = {
-        {props::palmTree(), {-4.6f, 0, 5}, 0.8f},      {props::palmTree(), {5.2f, 0, 6}, 0.8f},
-        {props::palmTree(), {-8.5f, 0, 8}, 1},         {props::blossomTree(), {-7, 0, 15}, 1},
-        {props::roundTree(), {-13, 0, 14}, 1.1f},      {props::roundTree(), {-1, 0, 22}, 1},
-        {props::acacia(), {6, 0, 20}, 1},              {props::goldenTree(), {11, 0, 14}, 1},
-        {props::roundTree(), {16, 0, 17}, 1.1f},       {props::floweringBush(), {-3.6f, 0, 3}, 0.7f},
-        {props::floweringBush(), {4.2f, 0, 3.6f}, 0.8f}, {props::bush(), {-5.6f, 0, 4}, 0.9f},
-        {props::bush(), {6.5f, 0, 5}, 1},              {props::fern(), {-2.7f, 0, 0.9f}, 0.6f},
-        {props::fern(), {2.9f, 0, 1}, 0.6f},           {props::rock(), {3.4f, 0, 2.2f}, 0.5f},
+        {props::palmTree(), {-4.6f, 0, 5}, 0.8f},
+        {props::palmTree(), {5.2f, 0, 6}, 0.8f},
+        {props::palmTree(), {-8.5f, 0, 8}, 1},
+        {props::blossomTree(), {-7, 0, 15}, 1},
+        {props::roundTree(), {-13, 0, 14}, 1.1f},
+        {props::roundTree(), {-1, 0, 22}, 1},
+        {props::acacia(), {6, 0, 20}, 1},
+        {props::goldenTree(), {11, 0, 14}, 1},
+        {props::roundTree(), {16, 0, 17}, 1.1f},
+        {props::floweringBush(), {-3.6f, 0, 3}, 0.7f},
+        {props::floweringBush(), {4.2f, 0, 3.6f}, 0.8f},
+        {props::bush(), {-5.6f, 0, 4}, 0.9f},
+        {props::bush(), {6.5f, 0, 5}, 1},
+        {props::fern(), {-2.7f, 0, 0.9f}, 0.6f},
+        {props::fern(), {2.9f, 0, 1}, 0.6f},
+        {props::rock(), {3.4f, 0, 2.2f}, 0.5f},
     };
     Random random(7);
     for (const Planting& planting : plantings) plant(scenery, planting.prop, planting.position, random, planting.scale);

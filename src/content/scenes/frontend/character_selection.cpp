@@ -161,12 +161,16 @@ void addWelcomeGift(Object& screen, SelectionManager& selection) {
 Object& addGiftPanel(Object& canvas) {
     const Dialog dialog = addDialog(canvas, "Coins", {480, 400}, "Welcome gift", palette::pink);
     dialog.root.add<Show_Admob_InterstitialAd>();
-    addIcon(dialog.card, "Bag", centred({140, 140}, {0, 76}), "💰").object().add<Sway>(Sway::Reach{.turn = 6, .swell = 0.05f});
+    addIcon(dialog.card, "Bag", centred({140, 140}, {0, 76}), "💰")
+        .object()
+        .add<Sway>(Sway::Reach{.turn = 6, .swell = 0.05f});
     addTitle(dialog.card, "Amount", centred({400, 70}, {0, -40}), "+2000", 60, palette::banana);
 
-    Button& close = addButton(dialog.card, "CloseCoins", at(anchor::bottom, {0, 66}, {240, 76}), {.label = "Hooray!", .key = Key::Enter});
+    Button& close = addButton(dialog.card, "CloseCoins", at(anchor::bottom, {0, 66}, {240, 76}),
+                              {.label = "Hooray!", .key = Key::Enter});
     close.onClick.add(dialog.root, &Object::setActive, false);
     close.onClick.add(dialog.root, playButtonClick);
+    dialog.root.add<Ondiablebutton>().SelectButton = close.object();  // the character panel makes way for the gift
     return dialog.root;
 }
 
@@ -188,6 +192,16 @@ Object& addCharacterPanel(Object& canvas, SelectionManager& selection) {
     return screen;
 }
 
+/// A doll takes its buttons with it when it goes, so that none is bought or picked while the showcase has another on
+/// the stage.
+void tieButtonsToDolls(const SelectionManager& selection) {
+    for (const Ref<Object>& doll : selection.DollModels) {
+        for (const Ref<Object>& button : {selection.Selectbtn, selection.PlayerBuy, selection.WatchVideo}) {
+            doll->add<OnEnable>().SelectButton = button;
+        }
+    }
+}
+
 }  // namespace
 
 void buildCharacterSelection(Scene& scene) {
@@ -207,9 +221,7 @@ void buildCharacterSelection(Scene& scene) {
     selection.loadinggame = addCountdownScreen(canvas, "loadinggame", selection);
     selection.wallet = canvas.add<PlayerWallet>();
     selection.wallet->coinsText = selection.cash;
-
-    selection.PlayerModal->add<OnEnable>().SelectButton = selection.Selectbtn;
-    selection.Coins->add<Ondiablebutton>().SelectButton = selection.loadinggame;
+    tieButtonsToDolls(selection);
 }
 
 }  // namespace tocalune

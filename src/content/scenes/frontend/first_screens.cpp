@@ -51,7 +51,8 @@ Object& addStoryPanel(Object& canvas, IntroScript& intro) {
     Object& panel = addRect(canvas, "IntroPanal");
     Object& bubble = addPanel(panel, "Bubble", centred(size, {270, 20})).object();
     bubble.add<PopIn>();
-    addShape(bubble, "Tail", at(anchor::left, {-25, 20}, {62, 64}), palette::panel, 4).polygon = {{0, 0.2f}, {1, 0}, {1, 1}};
+    addShape(bubble, "Tail", at(anchor::left, {-25, 20}, {62, 64}), palette::panel, 4).polygon = {
+        {0, 0.2f}, {1, 0}, {1, 1}};
     addHeading(bubble, "Ooh-ooh!");
 
     Text& story = addLabel(bubble, "Story", at(anchor::top, {0, -190}, {size.x - 80, 260}),

@@ -28,7 +28,8 @@ Object& addLinkRow(Object& screen) {
 }
 
 Button& addLinkButton(Object& row, std::string name, std::string label, std::string_view link) {
-    Button& button = addButton(row, std::move(name), centred({136, 64}), {.label = std::move(label), .color = palette::blue});
+    Button& button =
+        addButton(row, std::move(name), centred({136, 64}), {.label = std::move(label), .color = palette::blue});
     button.object().setActive(!link.empty());
     return button;
 }

@@ -86,16 +86,19 @@ void addPlayButton(Object& root, MainMenuHandler& menu) {
 }
 
 void addCornerButtons(Object& root, MainMenuHandler& menu) {
-    addButton(root, "SettingBtn", at(anchor::topRight, {-156, -58}, {76, 76}), {.icon = "⚙️", .color = palette::banana})
+    addButton(root, "SettingBtn", at(anchor::topRight, {-156, -58}, {76, 76}),
+              {.icon = "⚙️", .color = palette::banana})
         .onClick.add(menu, &MainMenuHandler::SettingBtn);
-    addButton(root, "ExitState", at(anchor::topRight, {-64, -58}, {76, 76}), {.icon = Symbol::Close, .color = palette::coral})
+    addButton(root, "ExitState", at(anchor::topRight, {-64, -58}, {76, 76}),
+              {.icon = Symbol::Close, .color = palette::coral})
         .onClick.add(menu, &MainMenuHandler::ExitState);
 }
 
 void addFeedingClock(Object& root) {
     Object& pill = addPanel(root, "FeedingClock", centred({340, 54}, {middleOfControls, -204})).object();
     addLabel(pill, "Caption", at(anchor::left, {118, 0}, {200, 40}), "🍌 Feeding time in", 22);
-    Text& time = addLabel(pill, "timeText", at(anchor::right, {-66, 0}, {104, 40}), "", 22, palette::coral.darker(0.15f));
+    Text& time =
+        addLabel(pill, "timeText", at(anchor::right, {-66, 0}, {104, 40}), "", 22, palette::coral.darker(0.15f));
     time.alignment = anchor::left;
     pill.add<RandomTimeDisplay>().timeText = time;
 }
@@ -132,9 +135,11 @@ Object& addExitPanel(Object& canvas, MainMenuHandler& menu) {
     addIcon(dialog.card, "Monkey", centred({116, 116}, {0, 76}), "🙈");
     addLabel(dialog.card, "Question", centred({480, 50}, {0, -18}), "Do you really want to quit?", 32);
 
-    addButton(dialog.card, "ExitStateYes", at(anchor::bottom, {-122, 72}, {216, 80}), {.label = "Quit", .color = palette::coral})
+    addButton(dialog.card, "ExitStateYes", at(anchor::bottom, {-122, 72}, {216, 80}),
+              {.label = "Quit", .color = palette::coral})
         .onClick.add(menu, &MainMenuHandler::ExitStateYes);
-    addButton(dialog.card, "ExitStateNo", at(anchor::bottom, {122, 72}, {216, 80}), {.label = "Stay", .key = Key::Escape})
+    addButton(dialog.card, "ExitStateNo", at(anchor::bottom, {122, 72}, {216, 80}),
+              {.label = "Stay", .key = Key::Escape})
         .onClick.add(menu, &MainMenuHandler::ExitStateNo);
     return dialog.root;
 }

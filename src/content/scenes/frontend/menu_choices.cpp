@@ -102,7 +102,8 @@ void addChoicePanels(Object& canvas, MainMenuHandler& menu) {
     const ChoicePanel cage = chain.add("CageSelectionPanal", "Pick a cage to escape", choices::cages());
     menu.CageSelectionPanal = chain.bind(cage, &Menu::CagePanalSelect, &Slot::IsMainMenuFourthAds);
     menu.CageSelectionPanalAdtext = addAdBadge(cage.cards.at(1)->object(), "CageSelectionPanalAdtext").setActive(false);
-    menu.CageSelectionPanalAd1text = addAdBadge(cage.cards.at(2)->object(), "CageSelectionPanalAd1text").setActive(false);
+    menu.CageSelectionPanalAd1text =
+        addAdBadge(cage.cards.at(2)->object(), "CageSelectionPanalAd1text").setActive(false);
 }
 
 }  // namespace tocalune

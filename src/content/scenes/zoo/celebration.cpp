@@ -71,6 +71,7 @@ public:
     Ref<TessarkCharacterAIO> player;
 
     void begin() {
+        if (player->isClimbingGate) player->StopClimbing();
         player->PausePlayer(PauseModes::FreezeInPlace);
         camera->object().setLocalPose(farView, euler(farAngles));
         party->setActive(true);

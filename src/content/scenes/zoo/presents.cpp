@@ -80,6 +80,7 @@ private:
 Template present(MeshPtr box, std::vector<Template> contents) {
     return {"Present", [box, contents](Object& object) {
                 object.tag = "Present";
+                object.setLocalScale(0);  // unseen until its start has lifted it into the sky
                 show(object.setLayer(Layer::Zone), box);
                 object.add<SphereCollider>(0.7f, worldUp * 0.4f).setTrigger(true);
                 auto& gift = object.add<Present>();

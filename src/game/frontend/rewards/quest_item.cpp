@@ -25,7 +25,7 @@ void QuestItem::showQuest(const QuestManager::Quest& quest) {
         ProgressBar->SetProgress(static_cast<int>(share * 100));
     }
     if (GoButton && ClaimButton) {
-        GoButton->setActive(!claimed && value < quest.maxValue);
+        GoButton->setActive(!claimed && value != quest.maxValue);
         ClaimButton->setActive(!claimed && value >= quest.maxValue);
     }
     if (ProgressBar) ProgressBar->object().setActive(!claimed);

@@ -5,7 +5,7 @@
 namespace tocalune {
 namespace {
 
-constexpr float restingPitch = 20;       // degrees
+constexpr float restingPitch = 20;        // degrees
 constexpr float degreesPerPixel = 0.02f;  // times the rotation speed
 
 }  // namespace

@@ -18,9 +18,10 @@ void MovingPlatform::onPhysicsStep() {
 
     const Vec3 target = wasAtStart ? EndPosition : StartPosition;
     // Over so short a smoothing time, the damping's own speed limit would leave it a third too slow.
-const Vec3 damped = smoothDamp(rb->position(), target, velRef, physicsStep, std::numeric_limits<float>::max(), physicsStep);
-const Vec3 next = moveTowards(rb->position(), damped, Speed * physicsStep);
-velRef = clampLength(velRef, Speed);
+    const Vec3 damped =
+        smoothDamp(rb->position(), target, velRef, physicsStep, std::numeric_limits<float>::max(), physicsStep);
+    const Vec3 next = moveTowards(rb->position(), damped, Speed * physicsStep);
+    velRef = clampLength(velRef, Speed);
     rb->movePosition(next);
     if (glm::distance(next, target) <= tinyLength) {
         wasAtStart = !wasAtStart;

@@ -7,10 +7,10 @@
 namespace tocalune {
 namespace {
 
-constexpr float gateRayHeight = 1;     // metres above the body's middle
-constexpr float endMargin = 0.1f;      // metres from the bottom or the top at which the climb ends
-constexpr float keyDeadZone = 0.1f;    // of the horizontal axis, when the keys climb
-constexpr float probeRadius = 0.9f;    // share of the capsule's, so that the gate itself is no obstacle
+constexpr float gateRayHeight = 1;   // metres above the body's middle
+constexpr float endMargin = 0.1f;    // metres from the bottom or the top at which the climb ends
+constexpr float keyDeadZone = 0.1f;  // of the horizontal axis, when the keys climb
+constexpr float probeRadius = 0.9f;  // share of the capsule's, so that the gate itself is no obstacle
 
 float beyond(float deadZone, float value) {
     return std::abs(value) > deadZone ? value : 0;
@@ -90,10 +90,11 @@ void TessarkCharacterAIO::moveAlongGate() {
     const Ray sideways{climbStartPosition + worldUp * currentClimbHeight,
                        currentHorizontalOffset < 0 ? -object().right() : object().right()};
     float reach = std::abs(currentHorizontalOffset);
-for (const RayHit& hit : sphereCastAll(sideways, capsule->radius() * probeRadius, reach, whatIsGround, Triggers::Ignore)) {
-if (!hit.object().isWithin(object())) reach = std::min(reach, hit.distance);
-}
-object().setPosition(sideways.at(reach));
+    for (const RayHit& hit :
+         sphereCastAll(sideways, capsule->radius() * probeRadius, reach, whatIsGround, Triggers::Ignore)) {
+        if (!hit.object().isWithin(object())) reach = std::min(reach, hit.distance);
+    }
+    object().setPosition(sideways.at(reach));
 }
 
 void TessarkCharacterAIO::StopClimbing() {

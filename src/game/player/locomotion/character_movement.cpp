@@ -68,8 +68,10 @@ void TessarkCharacterAIO::testGround() {
     const Vec3 middle = p_Rigidbody->position();
     const float halfHeight = capsule->height() / 2;
     // A capsule crouched into a ball would begin the sweep inside the ground, and miss it.
-const float lift = std::max(0.0f, capsule->radius() + landingSkin - halfHeight);
-const std::vector<RayHit> swept = sphereCastAll({middle + worldUp * lift, -worldUp}, capsule->radius() - sweepClearance, lift + halfHeight - capsule->radius() / 2, whatIsGround, Triggers::Ignore);
+    const float lift = std::max(0.0f, capsule->radius() + landingSkin - halfHeight);
+    const std::vector<RayHit> swept =
+        sphereCastAll({middle + worldUp * lift, -worldUp}, capsule->radius() - sweepClearance,
+                      lift + halfHeight - capsule->radius() / 2, whatIsGround, Triggers::Ignore);
     const std::optional<RayHit> below = castDown(middle, halfHeight + contactReach, whatIsGround);
 
     GroundInfo& ground = currentGroundInfo;
@@ -105,8 +107,8 @@ std::optional<float> TessarkCharacterAIO::stairAhead() const {
     if (isIdle) return {};
     const Vec3 ahead = normalized(InputDir);
     const Vec3 feet = p_Rigidbody->position() - worldUp * (capsule->height() / 2);
-    const auto riser = rayCast({feet + worldUp * stairToe, ahead}, capsule->radius() + stairReach,
-                               whatIsGround, Triggers::Ignore);
+    const auto riser =
+        rayCast({feet + worldUp * stairToe, ahead}, capsule->radius() + stairReach, whatIsGround, Triggers::Ignore);
     if (!riser || angleBetween(riser->normal, worldUp) < hardSlopeLimit) return {};
 
     const Vec3 overTread = riser->point + ahead * stairToe + worldUp * maxStairRise;

@@ -62,7 +62,8 @@ bool TessarkCharacterAIO::hasHeadroom() const {
 
 void TessarkCharacterAIO::fitCapsuleToStance() {
     const float step = (isSliding() ? slidingTransitionSpeed : stanceTransitionSpeed) * deltaTime();
-    internalEyeHeight = moveTowards(internalEyeHeight, isCrouching() ? crouchingEyeHeight : standingEyeHeight, step / 2);
+    internalEyeHeight =
+        moveTowards(internalEyeHeight, isCrouching() ? crouchingEyeHeight : standingEyeHeight, step / 2);
 
     const float height = moveTowards(capsule->height(), isCrouching() ? crouchingHeight : standingHeight, step);
     const float growth = height - capsule->height();
@@ -73,7 +74,8 @@ void TessarkCharacterAIO::fitCapsuleToStance() {
 }
 
 void TessarkCharacterAIO::slide() {
-    p_Rigidbody->addForce(-normalized(_2DVelocity) * (slidingDeceleration / speedSettingScale), ForceMode::Acceleration);
+    p_Rigidbody->addForce(-normalized(_2DVelocity) * (slidingDeceleration / speedSettingScale),
+                          ForceMode::Acceleration);
 }
 
 }  // namespace tocalune

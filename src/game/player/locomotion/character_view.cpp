@@ -8,15 +8,15 @@
 namespace tocalune {
 namespace {
 
-constexpr float lagPerWeight = 0.01f;     // seconds
-constexpr float retroTurnSpeed = 120;     // degrees a second
-constexpr float fieldOfViewSpeed = 50;    // degrees a second
-constexpr float bobWarmUpSpeed = 5;       // a second
+constexpr float lagPerWeight = 0.01f;   // seconds
+constexpr float retroTurnSpeed = 120;   // degrees a second
+constexpr float fieldOfViewSpeed = 50;  // degrees a second
+constexpr float bobWarmUpSpeed = 5;     // a second
 constexpr float bobFirstWarmUp = 0.1f;
-constexpr float bobSettleSpeed = 10;      // share of the way a second
-constexpr float nearestOrbit = 1;         // metres; zooming in further enters the first person
-constexpr float zoomPerNotch = 0.1f;      // metres, times the zoom sensitivity
-constexpr float cameraClearance = 0.2f;   // metres
+constexpr float bobSettleSpeed = 10;     // share of the way a second
+constexpr float nearestOrbit = 1;        // metres; zooming in further enters the first person
+constexpr float zoomPerNotch = 0.1f;     // metres, times the zoom sensitivity
+constexpr float cameraClearance = 0.2f;  // metres
 
 /// The angle from -180 to 180.
 float signedAngle(float degrees) {
