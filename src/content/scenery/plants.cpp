@@ -117,7 +117,7 @@ Prop broadleafTree(Foliage foliage) {
 }
 
 Prop shrub(Foliage foliage) {
-    return {puffs({{{0, 0.35f, 0}, 0.6f}, {{0.55f, 0.2f, 0.12f}, 0.42f}, {{-0.5f, 0.2f, -0.1f}, 0.46f}}, foliage, 8),
+    return {puffs({{{0, 0.35f, 0}, 0.6f}, {{0.55f, 0.2f, 0.12f}, 0.42f}, {{-0.5f, 0.2f, -0.1f}, 0.46f}}, foliage, 10),
             dome(1, {}, 6).scaled(0.95f, 0.9f, 0.65f).gradient(lerp(foliage.low, foliage.high, 0.25f), foliage.high)};
 }
 

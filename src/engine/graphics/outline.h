@@ -9,8 +9,8 @@ namespace tocalune {
 class Outline : public Visual<Outline> {
 public:
     bool highlighted = false;
-    Color color = Color::hex(0xFFF27A);
-    float width = 5;  ///< pixels on a screen 720 high
+    Color color = Color::hex(0x19DCFF);
+    float width = 6;  ///< pixels on a screen 720 high
 
     /// Switches off the highlight of every running outline.
     static void switchAllOff() {
