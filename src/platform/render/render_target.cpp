@@ -9,22 +9,23 @@ constexpr int samplesPerPixel = 4;
 const char* const edgeFilterShader = R"(
     in vec2 spot;
     uniform sampler2D picture;
-    uniform vec2 texel;
+    uniform vec2 size;
     out vec4 result;
+    vec4 neighbour(int x, int y) {
+        return texelFetch(picture, clamp(ivec2(gl_FragCoord.xy) + ivec2(x, y), ivec2(0), ivec2(size) - 1), 0);
+    }
     void main() {
         vec2 uv = spot * 0.5 + 0.5;
-        vec2 rising = texel * vec2(0.5, 0.5);
-        vec2 falling = texel * vec2(0.5, -0.5);
-        vec4 upRight = texture(picture, uv + rising), downLeft = texture(picture, uv - rising);
-        vec4 upLeft = texture(picture, uv - falling), downRight = texture(picture, uv + falling);
+        vec4 upRight = neighbour(1, 1), downLeft = neighbour(-1, -1);
+        vec4 upLeft = neighbour(-1, 1), downRight = neighbour(1, -1);
         const vec3 brightness = vec3(0.45, 0.35, 0.2);
         float a = dot(upRight.rgb - downLeft.rgb, brightness);
         float b = dot(upLeft.rgb - downRight.rgb, brightness);
         vec2 edge = vec2(a + b, b - a);
 
         // The nearer an edge is to level or upright, the longer its steps, and the further the blur reaches.
-        vec2 reach = clamp(edge / (2.0 * min(abs(edge.x), abs(edge.y)) + 0.09), -1.4, 1.4) * texel;
-        reach *= clamp(upRight.a + downLeft.a + upLeft.a + downRight.a - 3.0, 0.0, 1.0);
+        vec2 reach = clamp(edge / (2.0 * min(abs(edge.x), abs(edge.y)) + 0.14), -1.4, 1.4) / size;
+        reach *= clamp(neighbour(0, 0).a + upRight.a + downLeft.a + upLeft.a + downRight.a - 4.0, 0.0, 1.0);
         result = vec4(0.5 * (texture(picture, uv + reach).rgb + texture(picture, uv - reach).rgb), 1.0);
     }
 )";
@@ -88,7 +89,7 @@ FilteredTarget::FilteredTarget(glm::ivec2 size)
 
 void FilteredTarget::copy() const {
     filter_.use();
-    filter_.set("texel", 1.0f / Vec2(size()));
+    filter_.set("size", Vec2(size()));
     glBindTexture(GL_TEXTURE_2D, color_);
     coverTarget();
 }
