@@ -27,10 +27,13 @@ Samples audibleAndUnclipped(const AudioClip& clip) {
 }
 
 TEST(Sounds, EffectsBeginAndEndInSilence) {
-    const auto effects = joined({{buttonClick(), success(), fail(), confetti(), handOverChime(), gem(), typing(), spinTick(), spinWin(), collection()},
+    const auto effects = joined({{buttonClick(), success(), fail(), confetti(), handOverChime(), gem(), typing(),
+                                  spinTick(), spinWin(), collection()},
                                  {eating(), poo(), taunt(), elephantCall(), scared()},
-                                 {pickUp(), drop(), throwing(), whoosh(), gunShot(), explosion(), glass(), zap(), splash(), doorOpen(), machine()},
-                                 footsteps(), visitorReactions()});
+                                 {pickUp(), drop(), throwing(), whoosh(), gunShot(), explosion(), glass(), zap(),
+                                  splash(), doorOpen(), machine()},
+                                 footsteps(),
+                                 visitorReactions()});
     for (const ClipPtr& clip : effects) {
         SCOPED_TRACE(clip->name);
         const Samples samples = audibleAndUnclipped(*clip);
@@ -40,7 +43,9 @@ TEST(Sounds, EffectsBeginAndEndInSilence) {
 }
 
 TEST(Sounds, LoopsJoinWithoutAStep) {
-    for (const ClipPtr& clip : joined({{menuMusic(), cutSceneMusic(), danceLoop(), teaseLoop(), fireLoop(), engineLoop()}, playMusic()})) {
+    for (const ClipPtr& clip :
+         joined({{menuMusic(), cutSceneMusic(), danceLoop(), teaseLoop(), fireLoop(), engineLoop(), skidLoop()},
+                 playMusic()})) {
         SCOPED_TRACE(clip->name);
         const Samples samples = audibleAndUnclipped(*clip);
         EXPECT_NEAR(samples.front(), samples.back(), 0.03f);

@@ -1,6 +1,7 @@
 #include "content/models/bicycle.h"
 
 #include "content/models/kit.h"
+#include "content/models/liveries.h"
 #include "content/palette.h"
 
 namespace tocalune::bicycle {
@@ -18,6 +19,7 @@ constexpr Vec3 frontHub{0, wheelRadius, 0.515f};
 constexpr Vec3 rearHub{0, wheelRadius, -wheelBase / 2};
 constexpr Vec3 headTop{0, 0.84f, 0.42f};
 constexpr Vec3 headBottom{0, 0.7f, 0.44f};
+constexpr Vec3 seatCollar = saddle + Vec3{0, -0.12f, 0.045f};
 constexpr Vec3 besideWheel{0.075f, 0, 0};
 
 /// Stands a shape that lies flat on its edge, as a wheel.
@@ -49,15 +51,17 @@ Shape basket() {
 }  // namespace
 
 Shape frame() {
-    const Vec3 seatCollar = saddle + Vec3{0, -0.12f, 0.045f};
-    const Shape tubes = capsule(crankAxle, seatCollar, 0.03f, paint, 6) + capsule(headBottom, headTop, 0.04f, paint) +
-                        tube({crankAxle, {0, 0.42f, 0.14f}, headBottom}, {0.038f}, paint) +
-                        tube({seatCollar, {0, 0.55f, 0.08f}, headTop - worldUp * 0.03f}, {0.028f}, paint);
+    return underLivery(capsule(crankAxle, seatCollar, 0.03f, {}, 6) + capsule(headBottom, headTop, 0.04f) +
+                       tube({crankAxle, {0, 0.42f, 0.14f}, headBottom}, {0.038f}) +
+                       tube({seatCollar, {0, 0.55f, 0.08f}, headTop - worldUp * 0.03f}, {0.028f}));
+}
+
+Shape fittings() {
     const Shape seat =
         rod(seatCollar, saddle, 0.018f, chrome) + ellipsoid({0.12f, 0.04f, 0.15f}, palette::ink, 8).at(saddle);
     const Shape reflector =
         ellipsoid({0.045f, 0.035f, 0.02f}, Color::hex(0xFF2E3C), 6).at(rearHub + Vec3{0, 0.25f, -0.33f});
-    return tubes + seat + mudguard(rearHub, 60, 150) + reflector + pennant();
+    return seat + mudguard(rearHub, 60, 150) + reflector + pennant();
 }
 
 Shape handlebar() {

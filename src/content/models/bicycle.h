@@ -18,7 +18,10 @@ inline constexpr Vec3 rightGrip{0.28f, 1, 0.3f};
 inline constexpr Vec3 restingFork{0, -0.225f, 0};  ///< from the steering pivot
 inline constexpr float restingSwingArmPitch = -15.5f;
 
+/// Its tubes are white, to take a livery.
 kit::Shape frame();
+/// What is fixed to the frame.
+kit::Shape fittings();
 kit::Shape handlebar();
 kit::Shape lowerFork();
 kit::Shape swingArm();

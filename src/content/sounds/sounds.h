@@ -46,6 +46,7 @@ ClipPtr doorOpen();
 ClipPtr machine();
 ClipPtr fireLoop();
 ClipPtr engineLoop();  ///< idling; raise the pitch with the speed
+ClipPtr skidLoop();
 
 // Music
 

@@ -152,7 +152,8 @@ ClipPtr machine() {
 
 ClipPtr fireLoop() {
     const auto recipe = [] {
-        const Sound roar = noise(2.3f).bandPass({320}, 0.8f).lowPass({1100}).tremolo(3.5f, 0.35f).fade(0.25f, 0.25f).gain(1.5f);
+        const Sound roar =
+            noise(2.3f).bandPass({320}, 0.8f).lowPass({1100}).tremolo(3.5f, 0.35f).fade(0.25f, 0.25f).gain(1.5f);
         const Sound crackles = strewn(crackle, 22, 2, 1200, 4500) + strewn(crackle, 19, 2, 900, 3500).at(1);
         return roar + crackles;
     };
@@ -163,6 +164,15 @@ ClipPtr fireLoop() {
 ClipPtr engineLoop() {
     const auto recipe = [] { return putters(); };
     static const ClipPtr clip = loopClip("engine", 1, recipe, 0.6f);
+    return clip;
+}
+
+ClipPtr skidLoop() {
+    const auto recipe = [] {
+        const Sound squeal = tone(1.2f, {880, 940, 860}, Wave::Triangle, {.rate = 23, .depth = 0.03f}).gain(0.3f);
+        return (squeal + noise(1.2f).bandPass({1300}, 5)).fade(0.2f, 0.2f);
+    };
+    static const ClipPtr clip = loopClip("skid", 1, recipe, 0.5f);
     return clip;
 }
 

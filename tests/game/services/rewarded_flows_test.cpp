@@ -43,12 +43,6 @@ void fillPurse() {
     preferences().setInt("Coins", 7);
 }
 
-void parkVehicles() {
-    UI_Manager& hub = *UI_Manager::Instance;
-    hub.Carplayer = hub.CarcontrollerController = createObject("Car").setActive(false);
-    hub.BikeplayerContrller = hub.BikeplayerContrllercf2 = createObject("Bike").setActive(false);
-}
-
 const std::vector<Flow> flows{
     {"GunPickup", 0, "Tocalune", Interstitial, Offline::Grants,
      [] { return player().CurrentGun() && !PlayerController::PendingGunReward; }, aimAtGun},
@@ -70,12 +64,12 @@ const std::vector<Flow> flows{
     {"HandTexture", 9, "Tocalune", Interstitial, Offline::Nothing,
      [] { return player().PlayerHandMaterial->mainTexture() == handSkins()[0]; }},
     {"CarUnlock", 10, "Tocalune", Interstitial, Offline::Nothing,
-     [] { return UI_Manager::Instance->Carplayer->active(); }, parkVehicles},
+     [] { return UI_Manager::Instance->Carplayer->active(); }},
     {"ShopDoor", 11, "Tocalune", Interstitial, Offline::Nothing,
      [] { return !UI_Manager::Instance->UnlockDoorButton->activeSelf(); },
      [] { UI_Manager::Instance->UnlockDoorButton->setActive(true); }},
     {"BikeUnlock", 12, "Tocalune", Interstitial, Offline::Nothing,
-     [] { return UI_Manager::Instance->BikeplayerContrller->active(); }, parkVehicles},
+     [] { return UI_Manager::Instance->BikeplayerContrller->active(); }},
 };
 
 struct RewardedFlow : testing::TestWithParam<Flow>, AdsRig {

@@ -3,6 +3,7 @@
 #include "content/animations/rider_clips.h"
 #include "content/models/bicycle.h"
 #include "content/models/kit.h"
+#include "content/models/liveries.h"
 #include "content/models/monkey_figure.h"
 #include "engine/animation/animator.h"
 #include "engine/core/scene.h"
@@ -18,6 +19,7 @@
 #include "game/vehicles/bicycle/pedal_controls.h"
 #include "game/vehicles/bicycle/pose_keepers.h"
 #include "game/vehicles/bicycle/track_pickups.h"
+#include "game/vehicles/vehicle_skins.h"
 
 namespace tocalune {
 
@@ -82,6 +84,14 @@ void addChassis(Object& frame) {
     for (const auto& [centre, radius] : balls) chassis.add<SphereCollider>(radius, centre).material = slippery;
 
     frame.add<BoxCollider>(Vec3(0.9f, 1.6f, 1.4f), Vec3(0, 0.85f, 0)).setTrigger(true);
+}
+
+void addPaintwork(Object& frame) {
+    auto& skin = frame.add<TextureSetVehicles>();
+    skin.type = TextureSetVehicles::VehicleType::Cycle;
+    skin.Main = makeMaterial({.gloss = 0.7f});
+    skin.Cycle = liveries();
+    frame.addChild("Paintwork").add<MeshRenderer>(meshOf<bicycle::frame>(), skin.Main);
 }
 
 WheelCollider& addWheel(Object& frame, const char* name, float z) {
@@ -165,7 +175,8 @@ void addRider(Object& frame, const bicycle_code& physics, pedalControls& pedals)
 
 Object& addRiddenBicycle(Scene& scene) {
     Object& bike = scene.add("Bicycle", bicycle_code::trackStart).setLayer(layers::Vehicle);
-    Object& frame = addPart(bike, "Frame", meshOf<bicycle::frame>(), -worldUp * rootHeight);
+    Object& frame = addPart(bike, "Frame", meshOf<bicycle::fittings>(), -worldUp * rootHeight);
+    addPaintwork(frame);
     addChassis(frame);
     const bicycle_code& physics = addPhysics(bike, frame);
     addRider(frame, physics, addCrank(frame, physics));

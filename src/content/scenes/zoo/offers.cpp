@@ -108,16 +108,20 @@ void addPawParlour(Zoo& zoo) {
     addSign(zoo.scenery, {plot.centre().x, 0, plot.north - 0.4f}, 160, "🐾 Paw parlour", palette::grape);
 }
 
+Object& addUnlockHint(Object& zone, float keyHeight) {
+    Object& hint = zone.addChild("Particle");
+    hint.add<ParticleSystem>(risingSparkles(palette::banana));
+    Object& key = hint.addChild("Key", worldUp * keyHeight);
+    key.add<WorldLabel>("🔑", 0.6f).facesCamera = true;
+    key.add<Animator>(hovering());
+    return hint;
+}
+
 void addShopDoorZone(Zoo& zoo, Vec3 doorstep) {
     Object& zone = zoo.scene.add("ShopDoorZone", doorstep).setLayer(Layer::Zone);
     zone.add<BoxCollider>(Vec3{2.6f, 2, 3}, worldUp).setTrigger(true);
 
-    Object& hint = zone.addChild("Particle");
-    hint.add<ParticleSystem>(risingSparkles(palette::banana));
-    Object& key = hint.addChild("Key", worldUp * 0.8f);
-    key.add<WorldLabel>("🔑", 0.6f).facesCamera = true;
-    key.add<Animator>(hovering());
-    zone.add<DoorTrigger>().Particle = hint;
+    zone.add<DoorTrigger>().Particle = addUnlockHint(zone, 0.8f);
 }
 
 void addGunOffer(Zoo& zoo) {

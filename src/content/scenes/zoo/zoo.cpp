@@ -10,6 +10,7 @@
 #include "content/scenes/zoo/hands.h"
 #include "content/scenes/zoo/kiosks.h"
 #include "content/scenes/zoo/main_gate.h"
+#include "content/scenes/zoo/motor_park/motor_park.h"
 #include "content/scenes/zoo/nursery.h"
 #include "content/scenes/zoo/offers.h"
 #include "content/scenes/zoo/orchard.h"
@@ -36,6 +37,7 @@ void buildZoo(Scene& scene) {
     addPond(zoo);
     addKiosks(zoo);
     addFairground(zoo);
+    addMotorPark(zoo);
     addPresents(zoo);
     addElephantPatch(zoo);
     addMainGate(zoo);

@@ -1,0 +1,82 @@
+#include "content/scenes/zoo/motor_park/driving_screen.h"
+
+#include "content/scenes/zoo/hud.h"
+#include "content/scenes/zoo/motor_park/arcade_drive.h"
+#include "content/widgets/showing.h"
+#include "content/widgets/touch_widgets.h"
+#include "content/widgets/widgets.h"
+#include "engine/graphics/camera.h"
+#include "game/player/cameras/camera_drag_area.h"
+#include "game/player/cameras/camera_follow.h"
+
+namespace tocalune {
+namespace {
+
+/// Swings the follow camera back behind its vehicle while that moves and no finger holds the view.
+class Chase : public Behaviour {
+public:
+    Ref<ArcadeDrive> drive;
+    Ref<CameraDragArea> dragArea;
+
+private:
+    static constexpr float pitch = 13;            // degrees
+    static constexpr float swingPerMetre = 0.6f;  // share of the way
+
+    void onUpdate() override {
+        if (dragArea->isDragging) return;
+        CameraFollow& camera = *dragArea->cameraFollow;
+        const float share = clamp01(std::abs(drive->speed()) * deltaTime() * swingPerMetre);
+        camera.x += angleDelta(camera.x, drive->object().worldEuler().y) * share;
+        camera.y = lerp(camera.y, pitch, share);
+    }
+};
+
+CameraFollow& addFollowCamera(Object& vehicle) {
+    Object& eye = createObject(vehicle.name + "Camera").setActive(false);
+    eye.add<Camera>();
+    auto& follow = eye.add<CameraFollow>();
+    follow.Player = vehicle.addChild("CameraTarget", worldUp * 1.2f);
+    follow.followSpeed = 9;
+    follow.distance = 3.9f;
+    follow.height = 0.4f;
+    follow.rotationSpeed = 12;
+    follow.collisionLayer = {Layer::Default};
+    return follow;
+}
+
+void addView(Object& controls, Object& vehicle) {
+    CameraFollow& camera = addFollowCamera(vehicle);
+    auto& dragArea = addRect(controls, "CameraDragArea").add<CameraDragArea>();
+    dragArea.cameraFollow = camera;
+
+    auto& chase = camera.object().add<Chase>();
+    chase.drive = vehicle.get<ArcadeDrive>();
+    chase.dragArea = dragArea;
+
+    auto& showing = controls.add<Showing>();
+    showing.shown.add(camera.object(), &Object::setActive, true);
+    showing.hidden.add(camera.object(), &Object::setActive, false);
+}
+
+Placement underThumb(Vec2 offset, float width) {
+    return at(anchor::bottomRight, offset, Vec2(width));
+}
+
+}  // namespace
+
+DrivingScreen addDrivingScreen(const Hud& hud, Object& vehicle, std::string name, std::string exitName) {
+    Object& controls = addRect(*hud.controls, std::move(name)).setActive(false);
+    addView(controls, vehicle);
+    addStick(controls);
+    addKeyButton(controls, "Go", underThumb({-104, 108}, 148),
+                 {.icon = Symbol::Up, .label = "Go", .color = palette::grass, .key = ArcadeDrive::goKey});
+    addKeyButton(controls, "Back", underThumb({-254, 80}, 108),
+                 {.icon = Symbol::Down, .label = "Back", .color = palette::coral, .key = ArcadeDrive::backKey});
+    addKeyButton(controls, "Skid", underThumb({-216, 218}, 108),
+                 {.icon = "💨", .label = "Skid", .color = palette::teal, .key = ArcadeDrive::skidKey});
+    Button& exit = addButton(controls, std::move(exitName), at(anchor::bottomRight, {-120, 350}, {200, 68}),
+                             {.icon = "🐒", .label = "Hop off", .color = palette::orange, .key = Key::E});
+    return {controls, exit};
+}
+
+}  // namespace tocalune

@@ -1,0 +1,183 @@
+#include "content/scenes/zoo/motor_park/motor_park.h"
+
+#include "content/models/liveries.h"
+#include "content/palette.h"
+#include "content/scenery/skid_mesh.h"
+#include "content/scenes/zoo/motor_park/driven_vehicles.h"
+#include "content/scenes/zoo/motor_park/driving_screen.h"
+#include "content/scenes/zoo/motor_park/grounds.h"
+#include "content/scenes/zoo/motor_park/outing.h"
+#include "content/scenes/zoo/offers.h"
+#include "content/scenes/zoo/zoo.h"
+#include "content/widgets/showing.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/world_label.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/button.h"
+#include "game/player/ui_manager.h"
+#include "game/vehicles/unlock_zones.h"
+#include "game/vehicles/vehicle_skins.h"
+
+namespace tocalune {
+namespace {
+
+using namespace motor_park;
+using Swap = void (UI_Manager::*)();
+
+/// What the car and the bike each have of their own.
+struct Kind {
+    std::string name;
+    int number;
+    Bay bay;
+    Vec3 solid;  ///< the parked one's size
+    Coachwork (*addCoachwork)(Object&);
+    Coachwork (*makeDriven)(Object&);
+    const char* emoji;
+    const char* verb;
+    const char* drivenName;
+    const char* controlsName;
+    Swap swapIn;
+    Swap swapBack;
+};
+
+struct Vehicle {
+    Ref<Object> zone;
+    Ref<Object> parked;
+    Ref<Object> driven;
+    Ref<Object> controls;
+    std::vector<Ref<MeshRenderer>> paintwork;  ///< of the parked and the driven one
+};
+
+/// An unlock zone makes its offer only once. From the first drive on, this makes it instead, with no ad.
+class Attendant : public Behaviour {
+public:
+    Ref<Outing> outing;
+    Ref<Object> prompt;
+    Ref<Object> absenceNotice;
+
+private:
+    void onTriggerEnter(Collider& other) override { playerInBay_ |= other.object().tag == "Player"; }
+    void onTriggerExit(Collider& other) override { playerInBay_ &= other.object().tag != "Player"; }
+
+    void onUpdate() override {
+        // A monkey that is switched off leaves no trigger.
+        playerInBay_ &= outing->hub->MainPlayer->active();
+        prompt->setActive(playerInBay_ && outing->hasBeenDriven() && outing->parked->active());
+        absenceNotice->setActive(!outing->parked->active() && !outing->running());
+    }
+
+    bool playerInBay_ = false;
+};
+
+Object& addBayTrigger(Scene& scene, std::string name, const Bay& bay) {
+    constexpr float height = 3;
+    Object& zone = scene.add(std::move(name), bay.centre).setLayer(Layer::Zone);
+    zone.add<BoxCollider>(Vec3{bayLength, height, bay.width}, worldUp * (height / 2)).setTrigger(true);
+    return zone;
+}
+
+Object& addUnlockZone(Scene& scene, const Kind& kind, Object& unlockButton) {
+    Object& zone = addBayTrigger(scene, kind.name + "Zone", kind.bay);
+    addUnlockHint(zone, 1.8f);
+    // Offline, the zone closes with no grant to hide its button.
+    zone.add<Showing>().hidden.add(unlockButton, &Object::setActive, false);
+    return zone;
+}
+
+void addAttendant(Zoo& zoo, const Kind& kind, Outing& outing) {
+    Object& bay = addBayTrigger(zoo.scene, kind.name + "Bay", kind.bay);
+    Button& prompt = addPrompt(zoo.hud, "Monkeyto" + kind.name + "PlayerChanged", kind.emoji, kind.verb, palette::teal);
+    prompt.onClick.add(zoo.hud.hub, kind.swapIn);
+    Object& notice = bay.addChild("Notice", worldUp).setActive(false);
+    notice.add<WorldLabel>("🔧 Back in a moment", 0.3f, palette::banana).facesCamera = true;
+
+    auto& attendant = bay.add<Attendant>();
+    attendant.outing = outing;
+    attendant.prompt = prompt.object();
+    attendant.absenceNotice = notice;
+}
+
+Vehicle addVehicle(Zoo& zoo, const Kind& kind, Object& unlockButton) {
+    Object& parked = zoo.scene.add(kind.name + "playerObject", kind.bay.centre).setLocalEuler({0, bayHeading, 0});
+    parked.add<BoxCollider>(kind.solid, worldUp * (kind.solid.y / 2));
+    Object& driven = zoo.scene.add(kind.drivenName, kind.bay.centre).setActive(false);
+    const std::vector paintwork{kind.addCoachwork(parked).paintwork, kind.makeDriven(driven).paintwork};
+
+    auto& index = driven.add<CarIndex>();
+    index.myVehicalIndex = kind.number;
+    index.VehicleParent = driven;
+
+    auto& outing = driven.add<Outing>();
+    outing.hub = zoo.hud.hub;
+    outing.swapBack = kind.swapBack;
+    outing.parked = parked;
+    addAttendant(zoo, kind, outing);
+
+    const DrivingScreen screen =
+        addDrivingScreen(zoo.hud, driven, kind.controlsName, kind.name + "PlayertToMonkeyChanged");
+    screen.exit->onClick.add(outing, &Outing::end);
+    return {addUnlockZone(zoo.scene, kind, unlockButton), parked, driven, screen.controls, paintwork};
+}
+
+void addCar(Zoo& zoo) {
+    UI_Manager& hub = *zoo.hud.hub;
+    const Kind kind{.name = "Car",
+                    .number = 0,
+                    .bay = carBay,
+                    .solid = {1.55f, 0.95f, 2.6f},
+                    .addCoachwork = addCarCoachwork,
+                    .makeDriven = makeDrivenCar,
+                    .emoji = "🚗",
+                    .verb = "Drive",
+                    .drivenName = "Carplayer",
+                    .controlsName = "CarcontrollerController",
+                    .swapIn = &UI_Manager::MonkeytoCarPlayerChanged,
+                    .swapBack = &UI_Manager::CarPlayertToMonkeyChanged};
+    const Vehicle car = addVehicle(zoo, kind, *hub.UnlockCarButton);
+    car.zone->add<CarTrigger>();
+    hub.CarplayerObject = car.parked;
+    hub.Carplayer = car.driven;
+    hub.CarcontrollerController = car.controls;
+
+    auto& skin = car.parked->add<TextureSetVehicles>();
+    skin.type = TextureSetVehicles::VehicleType::Flycar;
+    skin.Flycar = liveries();
+    skin.Main = car.paintwork.back()->material = car.paintwork.front()->material;
+}
+
+void addBike(Zoo& zoo) {
+    UI_Manager& hub = *zoo.hud.hub;
+    const Kind kind{.name = "Bike",
+                    .number = 1,
+                    .bay = bikeBay,
+                    .solid = {0.5f, 0.95f, 2},
+                    .addCoachwork = addBikeCoachwork,
+                    .makeDriven = makeDrivenBike,
+                    .emoji = "🛵",
+                    .verb = "Ride",
+                    .drivenName = "BikeplayerContrller",
+                    .controlsName = "BikeplayerContrllercf2",
+                    .swapIn = &UI_Manager::MonkeytoBikePlayerChanged,
+                    .swapBack = &UI_Manager::BikePlayertToMonkeyChanged};
+    const Vehicle bike = addVehicle(zoo, kind, *hub.UnlockBikeButton);
+    bike.zone->add<BikeforTrigger>();
+    hub.BikeplayerObject = bike.parked;
+    hub.BikeplayerContrller = bike.driven;
+    hub.BikeplayerContrllercf2 = bike.controls;
+
+    auto& skin = bike.parked->add<BikeTextureChanger>();
+    skin.bikeRenderer = bike.paintwork;
+    skin.bikeTextures = liveries();
+}
+
+}  // namespace
+
+void addMotorPark(Zoo& zoo) {
+    addGarage(zoo);
+    addLoopRoad(zoo);
+    addCar(zoo);
+    addBike(zoo);
+    addSkidMesh(zoo.scene, 0.22f);
+}
+
+}  // namespace tocalune
