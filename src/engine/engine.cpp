@@ -57,7 +57,8 @@ void Engine::frame(float elapsed, const std::function<void()>& draw) {
 }
 
 void Engine::setFocus(bool focused) {
-    systems_->world.announceFocus(focused);
+    // Whoever blocks the input has taken the focus from the game, and gives it back in its own time.
+    if (!systems_->input.blocked()) systems_->world.announceFocus(focused);
     if (focused) return;
     systems_->input.releaseAll();
     systems_->preferences.save();

@@ -32,16 +32,15 @@ Shape hamper() {
     const Shape basket = lathe({{0, 0}, {0.22f, 0}, {0.27f, 0.1f}, {0.29f, 0.2f}, {0.3f, 0.3f}, {0, 0.27f}}, wicker)
                              .patterned([](Vec3 p) { return p.y > 0.1f && p.y < 0.2f ? wicker.darker(0.2f) : wicker; });
     const Shape loaf = capsule({-0.1f, 0.2f, 0.05f}, {0.25f, 0.55f, 0.12f}, 0.055f, pastry, 6);
-    return basket.scaled(1.25f, 1, 0.9f) + loaf + dome(0.22f, palette::coral, 8).scaled(1.2f, 0.5f, 0.9f).at(0, 0.27f, 0) +
+    return basket.scaled(1.25f, 1, 0.9f) + loaf +
+           dome(0.22f, palette::coral, 8).scaled(1.2f, 0.5f, 0.9f).at(0, 0.27f, 0) +
            tube(arc(0.25f, 0, 180), {0.02f}, wicker.darker(0.2f), 4, 2).turned(0, 90, 0).at(0, 0.3f, 0);
 }
 
 Shape parasol(Color color) {
     constexpr int panels = 10;
-    const Shape canopy = lathe({{1.45f, 2.25f}, {0.85f, 2.62f}, {0, 2.8f}}, color, panels).patterned([color](Vec3 p) {
-        const float turns = std::atan2(p.z, p.x) / (2 * pi) + 1;
-        return static_cast<int>(turns * panels) % 2 ? color : palette::panel;
-    });
+    const Shape canopy = lathe({{1.45f, 2.25f}, {0.85f, 2.62f}, {0, 2.8f}}, color, panels)
+                             .patterned(gores(panels, color, palette::panel));
     return (canopy.twoSided() + rod({}, {0, 2.95f, 0}, 0.035f, palette::panel)).turned(0, 0, 6);
 }
 
@@ -81,12 +80,15 @@ Shape creamPie() {
 }
 
 Shape cupcake() {
-    const Shape icing = lathe({{0.1f, 0}, {0.125f, 0.03f}, {0.08f, 0.07f}, {0.075f, 0.1f}, {0, 0.15f}}, palette::pink, 8);
-    return frustum(0.07f, 0.105f, 0.11f, palette::sky, 8).at(0, -0.11f, 0) + icing + sphere(0.03f, cherry, 5).at(0, 0.16f, 0);
+    const Shape icing =
+        lathe({{0.1f, 0}, {0.125f, 0.03f}, {0.08f, 0.07f}, {0.075f, 0.1f}, {0, 0.15f}}, palette::pink, 8);
+    return frustum(0.07f, 0.105f, 0.11f, palette::sky, 8).at(0, -0.11f, 0) + icing +
+           sphere(0.03f, cherry, 5).at(0, 0.16f, 0);
 }
 
 Shape cabbage() {
-    const Shape leaf = ellipsoid({0.05f, 0.1f, 0.1f}, palette::leaves.lighter(0.1f), 6).turned(0, 0, -20).at(0.095f, -0.02f, 0);
+    const Shape leaf =
+        ellipsoid({0.05f, 0.1f, 0.1f}, palette::leaves.lighter(0.1f), 6).turned(0, 0, -20).at(0.095f, -0.02f, 0);
     return sphere(0.115f, Color::hex(0xC4E88A), 8) + leaf.ring(4);
 }
 

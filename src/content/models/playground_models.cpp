@@ -20,14 +20,6 @@ Color rainbowColor(int index) {
     return rainbow.at(static_cast<std::size_t>(index) % rainbow.size());
 }
 
-/// Paints the slices around the y axis in two colours by turns.
-Shape::Paint slices(int count, Color even, Color odd) {
-    return [=](Vec3 point) {
-        const float turns = wrapAngle(toDegrees(std::atan2(point.x, point.z))) / 360;
-        return static_cast<int>(turns * static_cast<float>(count)) % 2 == 0 ? even : odd;
-    };
-}
-
 /// Planks across x, with their top at the origin.
 Shape planks(Vec2 size, int count) {
     const float width = size.y / static_cast<float>(count);
@@ -54,7 +46,7 @@ Shape tower(float deckHeight, Color color) {
 
 Shape roof(Color color) {
     const Shape canopy = lathe({{0, 0.4f}, {2.35f, -0.15f}, {2.4f, 0.05f}, {1, 0.65f}, {0, 1.4f}}, {}, 12);
-    return canopy.patterned(slices(12, color, palette::panel)) + pennant(palette::banana).at(0, 1.3f, 0);
+    return canopy.patterned(gores(12, color, palette::panel)) + pennant(palette::banana).at(0, 1.3f, 0);
 }
 
 Shape finials() {
@@ -130,8 +122,7 @@ Shape tunnel() {
 }
 
 Shape podium() {
-    const Shape drum =
-        cylinder(podiumRadius, podiumHeight, {}, 20).patterned(slices(20, palette::grape, palette::pink));
+    const Shape drum = cylinder(podiumRadius, podiumHeight, {}, 20).patterned(gores(20, palette::grape, palette::pink));
     const Shape star = extrude(starOutline(5, 1.4f, 0.65f), 0.02f, palette::banana).turned(90, 0, 0);
     return drum + disc(podiumRadius - 0.3f, palette::panel, 20).at(0, podiumHeight + 0.005f, 0) +
            star.at(0, podiumHeight + 0.005f, 0);
@@ -153,7 +144,7 @@ Shape bell() {
 Shape gem() {
     return lathe({{0, -0.24f}, {0.22f, 0.05f}, {0.13f, 0.17f}, {0, 0.17f}}, {}, 6)
         .faceted()
-        .patterned(slices(6, Color::hex(0x35D0FF), Color::hex(0x9BEBFF)));
+        .patterned(gores(6, Color::hex(0x35D0FF), Color::hex(0x9BEBFF)));
 }
 
 Shape trophy() {

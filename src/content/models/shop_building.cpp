@@ -136,9 +136,8 @@ Shape exterior() {
 
 Shape roof() {
     constexpr int panels = 24;
-    const Shape tent = lathe({{1, 0}, {0.6f, 0.9f}, {0.25f, 2}, {0, 3.3f}}, {}, panels).patterned([](Vec3 p) {
-        return std::sin(std::atan2(p.x, p.z) * panels / 2) > 0 ? palette::grape : palette::panel;
-    });
+    const Shape tent = lathe({{1, 0}, {0.6f, 0.9f}, {0.25f, 2}, {0, 3.3f}}, {}, panels)
+                           .patterned(gores(panels, palette::grape, palette::panel));
     const Shape squared = tent.warped([](Vec3 p) {
         const float reach = std::max(std::abs(p.x), std::abs(p.z));
         const float stretch = reach > 0 ? glm::length(horizontal(p)) / reach : 0;

@@ -119,9 +119,8 @@ Template moneyGun() {
                         .inHand = gunInHand,
                         .flags = {&Item::IsMonkeyGun},
                         .tag = "MoneyGun"};
-    return makeItem("MoneyGun", recipe, [](Item&, Object& model) {
-        addMuzzle(model).add<ParticleSystem>(particles::banknotes()).playOnEnable = false;
-    });
+    return makeItem("MoneyGun", recipe,
+                    [](Item&, Object& model) { particles::addWaiting(addMuzzle(model), particles::banknotes()); });
 }
 
 }  // namespace tocalune::items

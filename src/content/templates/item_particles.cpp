@@ -141,6 +141,17 @@ ParticleStyle splash(Color color) {
             .texture = blob()};
 }
 
+ParticleStyle sparkles(Color color) {
+    return {.lifetime = {0.6f, 1.1f},
+            .speed = {0.3f, 1.2f},
+            .spread = 180,
+            .area = Vec3(0.3f),
+            .size = {0.06f, 0.14f},
+            .endSize = 0.2f,
+            .colors = {color, Color::white()},
+            .glows = true};
+}
+
 ParticleStyle confetti() {
     return {.burst = 60,
             .rate = 50,
@@ -188,6 +199,12 @@ ParticleStyle peeSplash() {
     drops.lifetime = {0.25f, 0.4f};
     drops.size = {0.03f, 0.07f};
     return drops;
+}
+
+ParticleSystem& addWaiting(Object& object, ParticleStyle style) {
+    auto& system = object.add<ParticleSystem>(std::move(style));
+    system.playOnEnable = false;
+    return system;
 }
 
 Template burstOf(std::string name, const ParticleStyle& style, float height) {

@@ -3,7 +3,7 @@
 #include "engine/core/template.h"
 #include "engine/graphics/particle_system.h"
 
-/// The sparks, stars and splashes of the monkey's things.
+/// The sparks, stars, splashes and confetti that the scenes share.
 namespace tocalune::particles {
 
 /// Twice as wide as it is high.
@@ -18,11 +18,15 @@ ParticleStyle fuseSparks();
 ParticleStyle fireball();
 ParticleStyle smokeCloud();
 ParticleStyle splash(Color color);
+/// Glints that drift off all around: give it a burst or a rate.
+ParticleStyle sparkles(Color color);
 ParticleStyle confetti();
 ParticleStyle crumbs();
 ParticleStyle peeStream();
 ParticleStyle peeSplash();
 
+/// A system on that object which waits to be played.
+ParticleSystem& addWaiting(Object& object, ParticleStyle style);
 /// An object that gives off the particles `height` above its origin as soon as it is made.
 Template burstOf(std::string name, const ParticleStyle& style, float height = 0);
 

@@ -133,9 +133,9 @@ Template burstingMelon() {
 
 Template explosion() {
     return {"Explosion", [](Object& object) {
-                object.add<ParticleSystem>(particles::smokeCloud()).playOnEnable = false;
-                object.addChild("Fire").add<ParticleSystem>(particles::fireball()).playOnEnable = false;
-                object.addChild("Stars").add<ParticleSystem>(particles::punchStars()).playOnEnable = false;
+                particles::addWaiting(object, particles::smokeCloud());
+                particles::addWaiting(object.addChild("Fire"), particles::fireball());
+                particles::addWaiting(object.addChild("Stars"), particles::punchStars());
                 object.add<BoomParticle>();
                 object.add<Blast>();
             }};

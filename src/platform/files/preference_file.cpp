@@ -69,15 +69,17 @@ std::optional<PreferenceValues> PreferenceFile::read(const fs::path& file) {
         if (fs::exists(file)) setAside(file);
     } catch (const std::system_error& error) {
         logError("{} is unreadable, and could not be set aside: {}", file.string(), error.what());
-        inTheWay_ = file;
+        inTheWay_.push_back(file);
     }
     return std::nullopt;
 }
 
 bool PreferenceFile::store(const PreferenceValues& values) {
     try {
-        if (inTheWay_ && fs::exists(*inTheWay_)) setAside(*inTheWay_);
-        inTheWay_.reset();
+        for (const fs::path& unreadable : inTheWay_) {
+            if (fs::exists(unreadable)) setAside(unreadable);
+        }
+        inTheWay_.clear();
         const std::string text = format(values);
         if (lastGood_) replaceWholeFile(backup_, *lastGood_);
         replaceWholeFile(file_, text);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/services/preferences.h"
 
@@ -23,8 +24,8 @@ private:
     std::filesystem::path file_;
     std::filesystem::path backup_;
     std::optional<std::string> lastGood_;
-    /// An unreadable file that could not be moved out of the way, and so must not be written over.
-    std::optional<std::filesystem::path> inTheWay_;
+    /// Unreadable files that could not be moved out of the way, and so must not be written over.
+    std::vector<std::filesystem::path> inTheWay_;
 };
 
 }  // namespace tocalune

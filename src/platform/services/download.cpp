@@ -1,11 +1,12 @@
 #include "platform/services/download.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
 #include <curl/curl.h>
+
+#include "platform/files/whole_file.h"
 
 namespace tocalune {
 namespace {
@@ -49,7 +50,8 @@ std::string fetchUrl(const std::string& url, const DownloadLimits& limits, const
     set(CURLOPT_XFERINFODATA, &cancelled);
 
     const CURLcode result = curl_easy_perform(handle.get());
-    if (result != CURLE_OK) throw std::runtime_error(result == CURLE_WRITE_ERROR ? tooLarge : curl_easy_strerror(result));
+    if (result != CURLE_OK)
+        throw std::runtime_error(result == CURLE_WRITE_ERROR ? tooLarge : curl_easy_strerror(result));
     long status = 0;
     curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
     if (status != statusOk) throw std::runtime_error("the server answered with status " + std::to_string(status));
@@ -57,13 +59,9 @@ std::string fetchUrl(const std::string& url, const DownloadLimits& limits, const
 }
 
 std::string readFile(const std::string& path, std::size_t limit) {
-    const std::uintmax_t size = std::filesystem::file_size(path);
-    if (size > limit) throw std::runtime_error(tooLarge);
-    std::string text(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(text.data(), std::ssize(text))) {
-        throw std::runtime_error("it cannot be read");
-    }
-    return text;
+    if (std::filesystem::file_size(path) > limit) throw std::runtime_error(tooLarge);
+    if (std::optional<std::string> text = readWholeFile(path)) return std::move(*text);
+    throw std::runtime_error("it cannot be read");
 }
 
 }  // namespace

@@ -67,6 +67,21 @@ TEST_F(ThreadedHouseNetworks, FullScreenAdsQueueAndHoldTheGameUntilTheLastHasClo
     EXPECT_FALSE(Ads_Manager::shared().OppenApp_Not_Shown) << "the return of focus clears it";
 }
 
+TEST_F(ThreadedHouseNetworks, SwitchingWindowsDuringAnAdDoesNotGiveTheGameItsFocusBack) {
+    struct FocusWatch : Behaviour {
+        void onFocus(bool focused) override { heard.push_back(focused); }
+        std::vector<bool> heard;
+    };
+    const auto& watch = createObject("Watch").add<FocusWatch>();
+    ads->ShowInterstitial();
+    wait(1.3f);
+    run.engine.setFocus(false);
+    run.engine.setFocus(true);
+    EXPECT_EQ(watch.heard, std::vector{false});
+    press("CloseAd");
+    EXPECT_EQ(watch.heard, (std::vector{false, true}));
+}
+
 TEST_F(ThreadedHouseNetworks, TheTwoNetworksFillOneInterstitialAMinuteBetweenThem) {
     awaitLog("Interstitial Ad loaded.");
     ads->ShowAdmobInterstitial();

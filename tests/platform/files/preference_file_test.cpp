@@ -56,6 +56,22 @@ TEST_F(SaveFile, AnUnreadableFileIsSetAsideAndTheBackupTakesOver) {
     EXPECT_EQ(load(), PreferenceValues{});
 }
 
+TEST_F(SaveFile, UnreadableFilesThatCannotBeSetAsideYetAreNotWrittenOver) {
+    // A link to itself makes every use of its name fail.
+    const std::vector<std::string> asides{file.string() + ".unreadable", file.string() + ".bak.unreadable"};
+    for (const std::string& aside : asides) std::filesystem::create_symlink(aside, aside);
+    replaceWholeFile(file, "garbage");
+    replaceWholeFile(file.string() + ".bak", "older garbage");
+    PreferenceFile saves(folder.path());
+    EXPECT_EQ(saves.load(), PreferenceValues{});
+    EXPECT_FALSE(saves.store({{"Coins", 1}}));
+
+    for (const std::string& aside : asides) std::filesystem::remove(aside);
+    EXPECT_TRUE(saves.store({{"Coins", 1}}));
+    EXPECT_EQ(readWholeFile(asides[0]), "garbage");
+    EXPECT_EQ(readWholeFile(asides[1]), "older garbage");
+}
+
 TEST_F(SaveFile, AFullDiskKeepsTheOldFileAndTheNextSaveSucceeds) {
     PreferenceFile saves(folder.path());
     ASSERT_TRUE(saves.store({{"Coins", 1}}));

@@ -17,11 +17,6 @@ Shape leaf(float length) {
         .at(0, length / 2, 0);
 }
 
-/// Which of `count` slices around the y axis a point lies in.
-int sliceOf(Vec3 point, int count) {
-    return static_cast<int>((std::atan2(point.x, point.z) + pi) / (2 * pi) * static_cast<float>(count));
-}
-
 Shape can(Color color, Color badgeColor) {
     const Shape body = lathe({{0.065f, -0.135f}, {0.08f, -0.115f}, {0.08f, 0.105f}, {0.065f, 0.13f}}, color, 12);
     const Shape rim = cylinder(0.067f, 0.012f, silver, 12);
@@ -34,8 +29,15 @@ Shape can(Color color, Color badgeColor) {
 }  // namespace
 
 Shape apple() {
-    const Shape fruit = lathe({{0, -0.095f}, {0.05f, -0.11f}, {0.1f, -0.06f}, {0.125f, 0.01f}, {0.115f, 0.07f},
-                               {0.08f, 0.108f}, {0.035f, 0.11f}, {0, 0.09f}}, {}, 12)
+    const Shape fruit = lathe({{0, -0.095f},
+                               {0.05f, -0.11f},
+                               {0.1f, -0.06f},
+                               {0.125f, 0.01f},
+                               {0.115f, 0.07f},
+                               {0.08f, 0.108f},
+                               {0.035f, 0.11f},
+                               {0, 0.09f}},
+                              {}, 12)
                             .gradient(appleRed.darker(0.15f), Color::hex(0xFF5F45));
     const Shape stalk = rod({0, 0.08f, 0}, {-0.015f, 0.165f, 0}, 0.01f, husk, 5);
     return fruit + stalk + leaf(0.11f).turned(0, 0, -58).at(0, 0.125f, 0);
@@ -55,10 +57,9 @@ Shape banana() {
 }
 
 Shape coconut() {
-    const Shape shell = ellipsoid({0.145f, 0.155f, 0.145f}, {}, 12).patterned([](Vec3 p) {
-        return sliceOf(p, 12) % 2 == 0 ? husk : husk.lighter(0.06f);
-    });
-    const Shape eyes = ellipsoid({0.022f, 0.01f, 0.022f}, palette::ink.darker(0.3f), 6).turned(16, 0, 0).at(0, 0.146f, 0.042f);
+    const Shape shell = ellipsoid({0.145f, 0.155f, 0.145f}, {}, 12).patterned(gores(12, husk, husk.lighter(0.06f)));
+    const Shape eyes =
+        ellipsoid({0.022f, 0.01f, 0.022f}, palette::ink.darker(0.3f), 6).turned(16, 0, 0).at(0, 0.146f, 0.042f);
     return shell + eyes.ring(3).turned(-45, 0, 0);
 }
 
@@ -75,20 +76,20 @@ Shape pineapple() {
         fruit += scale.pointed(outward).at(outward * radii * 0.93f).ring(columns).turned(0, stagger, 0);
     }
     const Shape blade = cone(0.032f, 0.2f, {}, 4).gradient(palette::leaves, palette::grass);
-    const Shape crown = blade.scaled(1.15f) + blade.turned(24, 0, 0).ring(5) + blade.scaled(0.7f).turned(55, 30, 0).ring(6);
+    const Shape crown =
+        blade.scaled(1.15f) + blade.turned(24, 0, 0).ring(5) + blade.scaled(0.7f).turned(55, 30, 0).ring(6);
     return fruit + crown.at(0, 0.15f, 0);
 }
 
 Shape watermelon() {
-    const Shape rind = ellipsoid({0.19f, 0.24f, 0.19f}, {}, 14).patterned([](Vec3 p) {
-        return sliceOf(p, 14) % 2 == 0 ? melonRind : Color::hex(0x9BD862);
-    });
+    const Shape rind = ellipsoid({0.19f, 0.24f, 0.19f}, {}, 14).patterned(gores(14, melonRind, Color::hex(0x9BD862)));
     return (rind + rod({0, 0.22f, 0}, {0.02f, 0.29f, 0}, 0.012f, husk, 5)).turned(0, 0, 90);
 }
 
 Shape melonChunk() {
     const Shape flesh = extrude({{-0.08f, -0.04f}, {0.08f, -0.04f}, {0, 0.1f}}, 0.06f, melonFlesh);
-    return flesh + box({0.18f, 0.03f, 0.066f}, melonRind).at(0, -0.055f, 0) + box({0.012f, 0.024f, 0.064f}, palette::ink);
+    return flesh + box({0.18f, 0.03f, 0.066f}, melonRind).at(0, -0.055f, 0) +
+           box({0.012f, 0.024f, 0.064f}, palette::ink);
 }
 
 Shape colaCan() {
@@ -113,8 +114,13 @@ Shape coffeeCup() {
 }
 
 Shape glassBottle() {
-    const Shape glass = lathe({{0, -0.17f}, {0.068f, -0.17f}, {0.074f, -0.14f}, {0.074f, 0.04f}, {0.06f, 0.09f},
-                               {0.032f, 0.15f}, {0.028f, 0.26f}})
+    const Shape glass = lathe({{0, -0.17f},
+                               {0.068f, -0.17f},
+                               {0.074f, -0.14f},
+                               {0.074f, 0.04f},
+                               {0.06f, 0.09f},
+                               {0.032f, 0.15f},
+                               {0.028f, 0.26f}})
                             .gradient(bottleGlass.darker(0.3f), bottleGlass.lighter(0.1f));
     const Shape label = lathe({{0.077f, -0.1f}, {0.077f, 0.02f}}, palette::panel);
     const Shape lemon = ellipsoid({0.036f, 0.03f, 0.012f}, palette::banana, 6).at(0, -0.04f, 0.074f).ring(2);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/animations/monkey_clips.h"
+#include "content/animations/spin.h"
 #include "content/models/kit.h"
 #include "content/models/monkey_figure.h"
 #include "content/palette.h"
@@ -10,7 +11,6 @@
 #include "content/scenery/horizon.h"
 #include "content/scenery/plants.h"
 #include "content/scenes/bicycle/course.h"
-#include "content/widgets/motion.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -168,7 +168,7 @@ void addWindmill(Scene& scene, Scenery& scenery) {
     scenery.add(tower.turned(0, yaw, 0).at(windmillFoot));
     scenery.addPost(windmillFoot, radius, height);
     Object& mill = scene.add("Windmill", windmillFoot).setLocalEuler({0, yaw, 0});
-    addPart(mill, "Sails", meshOf<windmillSails>(), {0, height - 0.5f, radius}).add<Whirl>(25.0f);
+    spinning(addPart(mill, "Sails", meshOf<windmillSails>(), {0, height - 0.5f, radius}), &Rotation::z, 25);
 }
 
 void addOnlookers(Scene& scene, Scenery& scenery) {

@@ -4,6 +4,7 @@
 #include "content/scenes/bicycle/course.h"
 #include "content/scenes/bicycle/ride_controls.h"
 #include "content/scenes/bicycle/ride_referee.h"
+#include "content/templates/item_particles.h"
 #include "content/widgets/motion.h"
 #include "content/widgets/widgets.h"
 #include "engine/core/scene.h"
@@ -74,12 +75,16 @@ struct Ending {
 /// Gives its button for doubling the coins.
 Button& addEndingPanel(Object& canvas, const Ending& ending, UiManager& hub, RideReferee& referee) {
     const Dialog dialog = addDialog(canvas, ending.name, {700, 400}, ending.heading, ending.color);
-    addIcon(dialog.card, "Emblem", centred({120, 120}, {0, 92}), ending.emblem).object().add<Sway>(Sway::Reach{.turn = 7, .swell = 0.04f});
+    addIcon(dialog.card, "Emblem", centred({120, 120}, {0, 92}), ending.emblem)
+        .object()
+        .add<Sway>(Sway::Reach{.turn = 7, .swell = 0.04f});
     const auto add = [&](const char* name, Vec2 offset, const ButtonLook& look) -> Button& {
         return addButton(dialog.card, name, centred({300, 76}, offset), look);
     };
-    add("RideAgain", {-162, -26}, {"🔄", "Ride again", palette::grass, Key::R}).onClick.add(referee, &RideReferee::restart);
-    add("NextFunction", {162, -26}, {"🐘", "Next", palette::grape, Key::Enter}).onClick.add(hub, &UiManager::NextFunction);
+    add("RideAgain", {-162, -26}, {"🔄", "Ride again", palette::grass, Key::R})
+        .onClick.add(referee, &RideReferee::restart);
+    add("NextFunction", {162, -26}, {"🐘", "Next", palette::grape, Key::Enter})
+        .onClick.add(hub, &UiManager::NextFunction);
     add("HomeFunction", {162, -122}, {"🏠", "Home", palette::blue, Key::H}).onClick.add(hub, &UiManager::HomeFunction);
     Button& doubling = add("rewadedad2XClaim", {-162, -122}, {coinSprite(), "Coins x2", palette::orange, Key::X});
     doubling.onClick.add(hub, &UiManager::rewadedad2XClaim);
@@ -98,19 +103,31 @@ void addEndingPanels(Object& canvas, UiManager& hub, RideReferee& referee) {
     for (const Ref<Button>& button : doublings) button->onClick.add(canvas, spendOffer);
 }
 
+ParticleStyle finishConfetti() {
+    ParticleStyle style = particles::confetti();
+    style.burst = 160;
+    style.rate = 0;
+    style.speed = {4, 10};
+    style.spread = 55;
+    style.area = {3, 0.5f, 3};
+    style.size = {0.14f, 0.22f};
+    return style;
+}
+
+ParticleStyle plunge() {
+    ParticleStyle style = particles::splash(palette::water.lighter(0.4f));
+    style.burst = 120;
+    style.lifetime = {0.7f, 1.2f};
+    style.speed = {2.5f, 6};
+    style.spread = 40;
+    style.area = {0.6f, 0, 0.8f};
+    style.size = {0.1f, 0.25f};
+    return style;
+}
+
 void addEffects(Object& bike, RideReferee& referee) {
-    const auto add = [&](const char* name, Vec3 position, ParticleStyle style) -> ParticleSystem& {
-        auto& particles = bike.addChild(name, position).add<ParticleSystem>(std::move(style));
-        particles.playOnEnable = false;
-        return particles;
-    };
-    referee.confetti = add("Confetti", {0, 1, 7},
-                           {.burst = 160, .lifetime = {2, 3}, .speed = {4, 10}, .spread = 55, .area = {3, 0.5f, 3},
-                            .gravity = 4, .drag = 1.5f, .size = {0.14f, 0.22f}, .spin = 200, .flutter = 2,
-                            .colors = {palette::coral, palette::banana, palette::teal, palette::pink, palette::blue}});
-    referee.splash = add("Splash", {},
-                         {.burst = 120, .lifetime = {0.7f, 1.2f}, .speed = {2.5f, 6}, .spread = 40, .area = {0.6f, 0, 0.8f},
-                          .gravity = 9, .size = {0.15f, 0.35f}, .colors = {palette::water.lighter(0.4f), Color::white()}});
+    referee.confetti = particles::addWaiting(bike.addChild("Confetti", {0, 1, 7}), finishConfetti());
+    referee.splash = particles::addWaiting(bike.addChild("Splash"), plunge());
 }
 
 void addAdBreak(Object& canvas, const RideReferee& referee) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/animations/spin.h"
 #include "content/models/kit.h"
 #include "content/palette.h"
 #include "content/scenery/furniture.h"
@@ -126,10 +127,6 @@ Shape distantCoin() {
     return ellipsoid({0.38f, 0.38f, 0.08f}, palette::banana, 6);
 }
 
-class CoinSpin : public Behaviour {
-    void onUpdate() override { object().turn(euler(0, 150 * deltaTime(), 0)); }
-};
-
 /// Coins at even steps along the track, drifting across it or arching over it.
 struct CoinRow {
     float from;
@@ -167,7 +164,7 @@ void addCoinRow(Scene& scene, const CoinRow& row) {
         Object& pickup = addZone(scene, "Coins", place);
         pickup.add<SphereCollider>(0.6f).setTrigger(true);
         Object& piece = pickup.addChild("Coin").setLocalEuler({0, share * 90, 0});
-        piece.add<CoinSpin>();
+        spinning(piece, &Rotation::y, 150);
         MeshRenderer& look = show(piece, meshOf<coin>());
         look.farMesh = meshOf<distantCoin>();
         look.drawDistance = 70;

@@ -35,10 +35,7 @@ private:
 
 Shape stage() {
     constexpr int sides = 32;
-    const auto stripes = [](Vec3 p) {
-        const auto stripe = static_cast<int>(wrapAngle(toDegrees(std::atan2(p.x, p.z))) / (720.0f / sides));
-        return stripe % 2 == 0 ? palette::coral : palette::panel;
-    };
+    const Shape::Paint stripes = gores(sides / 2, palette::coral, palette::panel);
     const Shape rim = torus(stageRadius, 0.03f, palette::banana, sides);
     return cylinder(stageRadius, stageHeight - 0.01f, {}, sides).patterned(stripes) + rim.at(0, 0.03f, 0) +
            rim.at(0, stageHeight - 0.02f, 0) + disc(stageRadius, palette::teal, sides).at(0, stageHeight, 0);

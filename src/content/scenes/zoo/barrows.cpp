@@ -24,9 +24,7 @@ Shape wheel(Color color) {
 
 Shape parasol(Color color) {
     constexpr int panels = 10;
-    const Shape shade = cone(0.95f, 0.4f, {}, panels).patterned([color](Vec3 p) {
-        return std::sin(std::atan2(p.x, p.z) * panels / 2) > 0 ? color : palette::panel;
-    });
+    const Shape shade = cone(0.95f, 0.4f, {}, panels).patterned(gores(panels, color, palette::panel));
     return cylinder(0.025f, 2.5f, palette::panel, 5) + shade.at(0, 2.25f, 0) + sphere(0.06f, color, 6).at(0, 2.68f, 0);
 }
 

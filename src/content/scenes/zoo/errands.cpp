@@ -5,12 +5,12 @@
 #include "content/scenes/zoo/errand_guide.h"
 #include "content/scenes/zoo/layout.h"
 #include "content/scenes/zoo/zoo.h"
+#include "content/templates/comes_home.h"
 #include "content/templates/items.h"
 #include "engine/animation/animator.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/map_view.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "engine/physics/rigid_body.h"
 #include "game/shared/layers.h"
 #include "game/tasks/baby_monkey_interaction.h"
 #include "game/tasks/player_arrow_controller.h"
@@ -36,24 +36,9 @@ std::vector<TaskData> taskChain(Object& destination) {
     return tasks;
 }
 
-/// Brings a lost thing back to where it was found when it has been thrown out of reach.
-class LostProperty : public Behaviour {
-private:
-    void onStart() override { home_ = object().position(); }
-
-    void onUpdate() override {
-        constexpr float patience = 4;  // seconds, longer than any flight
-        const bool stranded = !object().parent() && !isWithinReach(object().position());
-        strandedFor_ = stranded ? strandedFor_ + deltaTime() : 0;
-        if (strandedFor_ < patience) return;
-
-        object().setPose(home_, {});
-        object().get<RigidBody>()->setVelocity({});
-    }
-
-    Vec3 home_;
-    float strandedFor_ = 0;
-};
+bool isStranded(const Object& thing, Vec3 /*home*/) {
+    return !thing.parent() && !isWithinReach(thing.position());
+}
 
 std::vector<Ref<Object>> addLostThings() {
     const std::pair<Template, Vec3> places[] = {
@@ -66,7 +51,7 @@ std::vector<Ref<Object>> addLostThings() {
     std::vector<Ref<Object>> things;
     for (const auto& [recipe, place] : places) {
         Object& thing = items::place(recipe, place, eulerAngles(lookRotation(layout::mainGate - place)));
-        thing.add<LostProperty>();
+        thing.add<ComesHome>(isStranded, 4.0f);
         things.emplace_back(thing);
     }
     return things;

@@ -1,3 +1,4 @@
+#include "content/animations/texture_drift.h"
 #include "content/models/kit.h"
 #include "content/palette.h"
 #include "content/scenes/zoo/grounds.h"
@@ -20,24 +21,13 @@ constexpr float bowlLevel = 1.95f;
 constexpr int jets = 6;
 constexpr Vec3 jetLanding(0, waterLevel, 1.85f);
 
-/// Runs a material's texture along its v axis.
-class Flow : public Behaviour {
-public:
-    explicit Flow(MaterialPtr material) : material_(std::move(material)) {}
-
-private:
-    void onUpdate() override {
-        constexpr float repeatsPerSecond = 0.55f;
-        material_->textureOffset.y = -std::fmod(gameTime() * repeatsPerSecond, 1.0f);
-    }
-
-    MaterialPtr material_;
-};
-
 Shape stonework() {
     constexpr float r = basinRadius;
-    const Shape wall = lathe({{r + 0.12f, 0}, {r + 0.12f, 0.14f}, {r - 0.05f, 0.16f}, {r - 0.05f, 0.6f}}, palette::teal, 20);
-    const Shape rim = lathe({{r - 0.05f, 0.56f}, {r + 0.06f, 0.64f}, {r, 0.76f}, {r - 0.25f, 0.76f}, {r - 0.33f, 0.55f}}, palette::panel, 20);
+    const Shape wall =
+        lathe({{r + 0.12f, 0}, {r + 0.12f, 0.14f}, {r - 0.05f, 0.16f}, {r - 0.05f, 0.6f}}, palette::teal, 20);
+    const Shape rim =
+        lathe({{r - 0.05f, 0.56f}, {r + 0.06f, 0.64f}, {r, 0.76f}, {r - 0.25f, 0.76f}, {r - 0.33f, 0.55f}},
+              palette::panel, 20);
     const Shape stem = lathe({{0.7f, 0.5f}, {0.6f, 0.8f}, {0.3f, 1.0f}, {0.28f, 1.45f}}, palette::panel, 12);
     const Shape bowl = lathe({{0.28f, 1.4f}, {0.85f, 1.58f}, {1.15f, bowlLevel}}, palette::coral, 16);
     const Shape lip = torus(1.12f, 0.09f, palette::panel, 16, 5).at(0, bowlLevel, 0);
@@ -46,7 +36,8 @@ Shape stonework() {
 }
 
 Shape goldenBanana() {
-    const std::vector<Vec3> spine{{-0.75f, 0.65f, 0}, {-0.45f, 0.22f, 0}, {0.1f, 0.14f, 0}, {0.6f, 0.55f, 0}, {0.72f, 1.15f, 0}};
+    const std::vector<Vec3> spine{
+        {-0.75f, 0.65f, 0}, {-0.45f, 0.22f, 0}, {0.1f, 0.14f, 0}, {0.6f, 0.55f, 0}, {0.72f, 1.15f, 0}};
     return tube(spine, {0.05f, 0.22f, 0.26f, 0.22f, 0.07f}, palette::banana, 8) +
            rod(spine.back(), spine.back() + Vec3(-0.02f, 0.22f, 0), 0.07f, palette::wood) +
            sphere(0.07f, palette::ink, 6).at(spine.front());
@@ -67,7 +58,8 @@ Shape pool(float radius) {
 }
 
 Shape water() {
-    const Shape jet = tube({{0, bowlLevel + 0.08f, 1.05f}, {0, bowlLevel - 0.05f, 1.4f}, {0, 1.35f, 1.7f}, jetLanding}, {0.09f, 0.05f}, {}, 5);
+    const Shape jet = tube({{0, bowlLevel + 0.08f, 1.05f}, {0, bowlLevel - 0.05f, 1.4f}, {0, 1.35f, 1.7f}, jetLanding},
+                           {0.09f, 0.05f}, {}, 5);
     return pool(basinRadius - 0.25f).at(0, waterLevel, 0) + pool(1.1f).at(0, bowlLevel, 0) + jet.ring(jets);
 }
 
@@ -80,15 +72,21 @@ const TexturePtr& ripples() {
 }
 
 ParticleStyle splash() {
-    return {.rate = 12, .lifetime = {0.35f, 0.55f}, .speed = {1.2f, 2.2f}, .spread = 35, .gravity = 7,
-            .size = {0.07f, 0.16f}, .colors = {Color::white(), Color::hex(0xC4F4FF)}};
+    return {.rate = 12,
+            .lifetime = {0.35f, 0.55f},
+            .speed = {1.2f, 2.2f},
+            .spread = 35,
+            .gravity = 7,
+            .size = {0.07f, 0.16f},
+            .colors = {Color::white(), Color::hex(0xC4F4FF)}};
 }
 
 /// Four crossed boxes make the basin eight-sided.
 void addCollider(Scenery& scenery) {
     constexpr float height = 0.76f;
     const Vec3 size(2 * basinRadius, height, 2 * basinRadius * std::tan(pi / 8));
-    for (const float yaw : {22.5f, 67.5f, 112.5f, 157.5f}) scenery.addBox(layout::fountain + worldUp * (height / 2), size, yaw);
+    for (const float yaw : {22.5f, 67.5f, 112.5f, 157.5f})
+        scenery.addBox(layout::fountain + worldUp * (height / 2), size, yaw);
     scenery.addPost(layout::fountain, 0.8f, 3);
 }
 
@@ -101,10 +99,10 @@ void addFountain(Zoo& zoo) {
 
     Object& fountain = zoo.scene.add("Fountain", layout::fountain);
     fountain.add<MapMarker>("⛲");
-    fountain.addChild("Statue", {0, 2.6f, 0}).add<MeshRenderer>(meshOf<goldenBanana>(), makeMaterial({.gloss = 0.9f}), Shadow::Fixed);
-    const MaterialPtr flowing = makeMaterial({}, ripples());
-    fountain.add<MeshRenderer>(meshOf<water>(), flowing, Shadow::None);
-    fountain.add<Flow>(flowing);
+    fountain.addChild("Statue", {0, 2.6f, 0})
+        .add<MeshRenderer>(meshOf<goldenBanana>(), makeMaterial({.gloss = 0.9f}), Shadow::Fixed);
+    fountain.add<MeshRenderer>(meshOf<water>(), makeMaterial({}, ripples()), Shadow::None);
+    fountain.add<TextureDrift>(Vec2(0, -0.55f));
     for (int i = 0; i < jets; ++i) {
         fountain.addChild("Splash", euler(0, 360.0f * i / jets, 0) * jetLanding).add<ParticleSystem>(splash());
     }

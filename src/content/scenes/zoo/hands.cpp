@@ -93,8 +93,7 @@ void addCarryingHand(PlayerController& player, const Hud& hud) {
     auto& hand = player._PlayerAnim->object().add<CarryingHand>();
     hand.player = player;
     hand.switchGunButton = hud.switchGunBtn->object();
-    hand.crumbs = player._Monkeyplayer->addChild("Crumbs", mouth).add<ParticleSystem>(particles::crumbs());
-    hand.crumbs->playOnEnable = false;
+    hand.crumbs = particles::addWaiting(player._Monkeyplayer->addChild("Crumbs", mouth), particles::crumbs());
 
     hud.moneyGunButton->onPress.add(hand, &CarryingHand::sprayMoney, true);
     hud.moneyGunButton->onRelease.add(hand, &CarryingHand::sprayMoney, false);

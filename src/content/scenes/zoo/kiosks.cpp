@@ -1,5 +1,6 @@
 #include "content/scenes/zoo/kiosks.h"
 
+#include "content/animations/spin.h"
 #include "content/models/kit.h"
 #include "content/scenery/furniture.h"
 #include "content/scenery/plants.h"
@@ -15,7 +16,6 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "game/player/player_controller.h"
-#include "game/player/props/rotation.h"
 #include "game/player/props/vending_machine.h"
 
 namespace tocalune {
@@ -90,9 +90,7 @@ void addTurningSign(Object& machine, const std::string& emoji) {
     Object& sign = addPart(machine, "Sign", meshOf<roundel>(), {0, cabinet.y + 0.58f, 0});
     addPicture(sign, emoji, {0, 0, 0.05f}, 0.55f);
     addPicture(sign, emoji, {0, 0, -0.05f}, 0.55f, 0);
-    auto& rotation = sign.add<Rotation>();
-    rotation.y = true;
-    rotation.speed = 50;
+    spinning(sign, &Rotation::y, 50);
 }
 
 Shape knob() {

@@ -45,10 +45,7 @@ Shape cageModel() {
               palette::coral, 14);
     const Shape straw = disc(cageRadius, Color::hex(0xF7DC8A), 14).at(0, cageFloor, 0);
     const Shape bar = rod({0, 0.1f, cageRadius}, {0, barHeight + 0.1f, cageRadius}, 0.013f, palette::banana, 4);
-    const auto stripes = [](Vec3 p) {
-        return static_cast<int>(wrapAngle(toDegrees(std::atan2(p.x, p.z))) / 30) % 2 == 0 ? palette::coral
-                                                                                          : palette::panel;
-    };
+    const Shape::Paint stripes = gores(12, palette::coral, palette::panel);
     const Shape roof =
         lathe({{0, 0}, {cageRadius + 0.08f, 0}, {cageRadius + 0.08f, 0.07f}, {0.25f, 0.2f}, {0, 0.38f}}, {}, 12);
     const Shape handle = torus(0.09f, 0.02f, palette::banana, 10, 4).turned(90, 0, 0).at(0, 0.44f, 0);

@@ -8,6 +8,7 @@
 #include "content/scenery/furniture.h"
 #include "content/scenes/zoo/layout.h"
 #include "content/scenes/zoo/zoo.h"
+#include "content/templates/item_particles.h"
 #include "content/templates/items.h"
 #include "content/widgets/showing.h"
 #include "content/widgets/widgets.h"
@@ -72,15 +73,12 @@ const AnimationGraphPtr& hovering() {
 }
 
 ParticleStyle risingSparkles(Color color) {
-    return {.rate = 12,
-            .lifetime = {1, 1.6f},
-            .speed = {0.5f, 1},
-            .spread = 6,
-            .area = {padRadius, 0, padRadius},
-            .size = {0.06f, 0.13f},
-            .endSize = 0.3f,
-            .colors = {color, Color::white()},
-            .glows = true};
+    ParticleStyle style = particles::sparkles(color);
+    style.rate = 12;
+    style.lifetime = {1, 1.6f};
+    style.spread = 6;
+    style.area = {padRadius, 0, padRadius};
+    return style;
 }
 
 void addSkinPad(Zoo& zoo, int skin, Vec3 place) {

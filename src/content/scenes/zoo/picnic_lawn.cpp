@@ -8,6 +8,7 @@
 #include "content/scenes/zoo/layout.h"
 #include "content/scenes/zoo/zoo.h"
 #include "content/sounds/sounds.h"
+#include "content/templates/comes_home.h"
 #include "content/templates/grumbler.h"
 #include "content/templates/shrinks_in_hand.h"
 #include "engine/animation/animator.h"
@@ -48,28 +49,9 @@ const Picnic picnics[]{
     {people::chef, {4.5f, 0, -2.6f}, palette::grape, kit::meshOf<models::creamPie>, 0.5f, Grumbler::Fall::IsFlung},
 };
 
-/// Puts thrown food back on its blanket after a while, so that the lawn never runs out.
-class Restocked : public Behaviour {
-private:
-    static constexpr float strayTime = 7;  ///< seconds
-
-    void onStart() override {
-        home_ = object().position();
-        item_ = object().get<ThrowableItem>();
-    }
-    void onUpdate() override {
-        const bool astray = !item_->isHeld && glm::distance(object().position(), home_) > 0.5f;
-        strayed_ = astray ? strayed_ + deltaTime() : 0;
-        if (strayed_ < strayTime) return;
-        object().setPose(home_, {});
-        item_->rb->setVelocity({});
-        item_->rb->setAngularVelocity({});
-    }
-
-    Ref<ThrowableItem> item_;
-    Vec3 home_;
-    float strayed_ = 0;  ///< seconds
-};
+bool liesOffItsBlanket(const Object& food, Vec3 home) {
+    return !food.get<ThrowableItem>()->isHeld && glm::distance(food.position(), home) > 0.5f;
+}
 
 /// Keeps the food fight on the lawn: its button shows only there, and the monkey tosses away what it carries off.
 class LawnBounds : public Behaviour {
@@ -94,7 +76,7 @@ void addFood(Zoo& zoo, const MeshPtr& mesh, Vec3 place) {
     auto& body = food.add<RigidBody>().setMass(0.3f);
     body.angularDamping = 8;
     food.add<ThrowableItem>();
-    food.add<Restocked>();
+    food.add<ComesHome>(liesOffItsBlanket, 7.0f);  // so that the lawn never runs out
 }
 
 void addPicnic(Zoo& zoo, const Picnic& picnic) {

@@ -9,6 +9,7 @@
 #include "content/scenes/zoo/layout.h"
 #include "content/scenes/zoo/zoo.h"
 #include "content/sounds/sounds.h"
+#include "content/templates/item_particles.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/tween.h"
 #include "engine/graphics/camera.h"
@@ -158,16 +159,10 @@ void addTunnel(Scenery& scenery) {
 }
 
 ParticleStyle sparkles(int burst, float rate) {
-    return {.burst = burst,
-            .rate = rate,
-            .lifetime = {0.6f, 1.1f},
-            .speed = {0.3f, 1.2f},
-            .spread = 180,
-            .area = Vec3(0.3f),
-            .size = {0.06f, 0.14f},
-            .endSize = 0.2f,
-            .colors = {palette::banana, Color::white()},
-            .glows = true};
+    ParticleStyle style = particles::sparkles(palette::banana);
+    style.burst = burst;
+    style.rate = rate;
+    return style;
 }
 
 void ringBell(Object& swinging) {
@@ -190,7 +185,7 @@ void addBell(Zoo& zoo) {
     frame.add<BoxCollider>(Vec3(1.3f, 2, 0.4f), worldUp * -0.5f);
     Object& swinging = frame.addChild("Swinging", worldUp * 0.4f);
     swinging.add<MeshRenderer>(meshOf<models::bell>(), makeMaterial({.gloss = 0.9f}));
-    swinging.add<ParticleSystem>(sparkles(30, 0)).playOnEnable = false;
+    particles::addWaiting(swinging, sparkles(30, 0));
     frame.add<Interactable>().OnInteract.add(swinging, [&swinging] { ringBell(swinging); });
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/animations/animal_clips.h"
+#include "content/animations/texture_drift.h"
 #include "content/models/animals.h"
 #include "content/models/kit.h"
 #include "content/scenery/furniture.h"
@@ -56,14 +57,6 @@ private:
     }
 
     bool sunk_ = false;
-};
-
-/// Lets the ripples drift.
-class Breeze : public Behaviour {
-private:
-    void onUpdate() override {
-        object().get<MeshRenderer>()->material->textureOffset = Vec2(0.03f, 0.018f) * gameTime();
-    }
 };
 
 TexturePtr ripples() {
@@ -161,7 +154,7 @@ void addPond(Zoo& zoo) {
     Object& water = zoo.scene.add("Pond", pond + worldUp * waterLevel);
     water.add<MeshRenderer>(meshOf<waterSurface>(), makeMaterial({.gloss = 0.6f, .translucent = true}, ripples()),
                             Shadow::None);
-    water.add<Breeze>();
+    water.add<TextureDrift>(Vec2(0.03f, 0.018f));
     water.add<MapMarker>("🦩");
 
     // Its top lies so low that only feet on the pond's bed reach it, not those on the jetty.

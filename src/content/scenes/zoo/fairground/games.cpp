@@ -29,9 +29,7 @@ ParticleSystem& addCelebration(Object& parent, Vec3 offset) {
     style.rate = 0;
     style.speed = {2, 4.5f};
     style.spread = 70;
-    auto& confetti = parent.addChild("Confetti", offset).add<ParticleSystem>(style);
-    confetti.playOnEnable = false;
-    return confetti;
+    return particles::addWaiting(parent.addChild("Confetti", offset), style);
 }
 
 /// Seen from -z.

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "content/animations/spin.h"
 #include "content/models/kit.h"
 #include "content/palette.h"
 #include "content/scenes/zoo/fairground/attractions.h"
@@ -7,7 +8,6 @@
 #include "content/templates/ride_dummies.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "game/player/props/rotation.h"
 
 namespace tocalune {
 namespace {
@@ -17,13 +17,6 @@ using DummyType = RV_DummyPlayerSetting::DummyType;
 
 constexpr float armLength = 3.3f;
 constexpr float hubHeight = 2.3f;
-
-Object& spinning(Object& object, bool Rotation::*axis, float degreesPerSecond) {
-    auto& rotation = object.add<Rotation>();
-    rotation.*axis = true;
-    rotation.speed = degreesPerSecond;
-    return object;
-}
 
 /// Flying toward +z at the end of an arm that comes from -x.
 template <const Color& paint>

@@ -9,7 +9,7 @@
 #include "game/vehicles/basket_ball.h"
 #include "game/vehicles/darts.h"
 #include "game/vehicles/vehicle_skins.h"
-#include "pilot/pilot.h"
+#include "support/scene_pilot.h"
 #include "support/test_run.h"
 
 namespace tocalune {
@@ -18,44 +18,40 @@ namespace {
 using DummyType = RV_DummyPlayerSetting::DummyType;
 
 struct FairGames : testing::Test {
-    void play(std::initializer_list<const char*> lines) {
-        for (const char* line : lines) pilot.perform(line);
-    }
-
-    pilot::Pilot pilot{{.game = {.network = NetworkOption::Online, .scene = "Tocalune"}}};
+    ScenePilot pilot{"Tocalune"};
 };
 
 TEST_F(FairGames, ADartSticksAndComesBackUnlessItIsInTheHand) {
-    play({"warp StallDart2 1.2", "tap pickBtn", "expect held StallDart2"});
+    pilot.play({"warp StallDart2 1.2", "tap pickBtn", "expect held StallDart2"});
     const Ref<Object> dart = PlayerController::Instance->heldItem;
     const Ref<ParticleSystem> confetti = dart->get<Darts>()->CelebrationParticle;
-    play({"face DartBoard", "tap throwBtn", "wait 0.6"});
+    pilot.play({"face DartBoard", "tap throwBtn", "wait 0.6"});
     EXPECT_LT(distanceBetween(*dart, *findByName("DartBoard")), 0.9f);
     EXPECT_TRUE(dart->get<RigidBody>()->isKinematic() && confetti->playing());
     EXPECT_FALSE(dart->get<Outline>()->enabled());
-    play({"wait 10.5"});
+    pilot.play({"wait 10.5"});
     EXPECT_LT(distanceBetween(*dart, PlayerController::Instance->object()), 2.2f);
     EXPECT_FALSE(dart->get<RigidBody>()->isKinematic());
 
     PlayerController::Instance->HoldItem(*dart);
     PlayerController::Instance->ThrowObjectInHand();
-    play({"wait 1"});
+    pilot.play({"wait 1"});
     ASSERT_TRUE(dart->get<RigidBody>()->isKinematic());
     PlayerController::Instance->HoldItem(*dart);
-    play({"wait 10.5", "expect held StallDart2"});
+    pilot.play({"wait 10.5", "expect held StallDart2"});
     EXPECT_TRUE(near(dart->localPosition(), {}));
     EXPECT_TRUE(dart->get<RigidBody>()->isKinematic() && dart->get<Outline>()->enabled());
 }
 
 TEST_F(FairGames, ABallThrownAtTheBackboardDropsThroughAndArmsTheHoopAgain) {
     const Ref<BasketBall> basket = findFirst<BasketBall>();
-    play({"warp CourtBall1 1.2", "tap pickBtn", "expect held CourtBall1"});
+    pilot.play({"warp CourtBall1 1.2", "tap pickBtn", "expect held CourtBall1"});
     const Ref<Object> ball = PlayerController::Instance->heldItem;
     for (const char* spot : {"walk -10 25.2", "walk -11.5 25.6", "walk -10 26.5"}) {
-        play({spot, "face Backboard", "tap throwBtn"});
+        pilot.play({spot, "face Backboard", "tap throwBtn"});
         EXPECT_TRUE(pilot.stage().waitUntil([&] { return basket->CelebrationParticle->playing(); }, 2)) << spot;
         EXPECT_TRUE(near(ball->position(), basket->object().position(), 0.4f));
-        play({"wait 3.5"});
+        pilot.play({"wait 3.5"});
         EXPECT_TRUE(basket->dropBasketBall->object().get<Collider>()->enabled());
         PlayerController::Instance->HoldItem(*ball);
         PlayerController::Instance->throwBtn->setActive(true);

@@ -3,8 +3,8 @@
 #include "content/templates/items.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
-#include "pilot/pilot.h"
 #include "support/crowd_fixture.h"
+#include "support/scene_pilot.h"
 
 namespace tocalune {
 namespace {
@@ -25,7 +25,7 @@ struct ZooCrowd : testing::Test {
         return found;
     }
 
-    pilot::Pilot pilot{{.game = {.network = NetworkOption::Online, .scene = "Tocalune"}, .framesPerSecond = 10}};
+    ScenePilot pilot{"Tocalune", 10};
     Ref<VisitorManagerScript> spawner = VisitorManagerScript::Instance;
 };
 

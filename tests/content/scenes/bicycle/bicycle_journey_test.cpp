@@ -3,7 +3,7 @@
 #include "content/scenes/bicycle/course.h"
 #include "engine/core/search.h"
 #include "game/shared/coins.h"
-#include "pilot/pilot.h"
+#include "support/scene_pilot.h"
 
 namespace tocalune {
 namespace {
@@ -34,7 +34,7 @@ struct BicycleJourney : testing::Test {
         return !findByName("RideControls");
     }
 
-    pilot::Pilot pilot{{.game = {.network = NetworkOption::Online, .scene = "Bicycle"}}};
+    ScenePilot pilot{"Bicycle"};
 };
 
 TEST_F(BicycleJourney, RidesToTheFinishCollectingCoinsAndGoesOnToTheZoo) {

@@ -9,8 +9,8 @@
 #include "game/tasks/errand.h"
 #include "game/tasks/player_hand.h"
 #include "game/tasks/task_manager.h"
-#include "pilot/pilot.h"
 #include "platform/files/data_folder.h"
+#include "support/scene_pilot.h"
 #include "support/test_run.h"
 
 namespace tocalune {
@@ -24,15 +24,10 @@ protected:
     Errands() { start(); }
 
     void start() {
-        pilot.emplace(pilot::Settings{
-            .game = {.dataDir = data.path(), .network = NetworkOption::Online, .scene = "Tocalune"},
-            .framesPerSecond = 30,
-        });
+        pilot.emplace("Tocalune", 30, data.path());
         play({"wait 0.3"});
     }
-    void play(std::initializer_list<std::string> lines) {
-        for (const std::string& line : lines) pilot->perform(line);
-    }
+    void play(std::initializer_list<std::string> lines) { pilot->play(lines); }
 
     /// Begins a new run on the files as they are now, without what a shutdown would add.
     void crash() {
@@ -93,7 +88,7 @@ protected:
     }
 
     TemporaryFolder data;
-    std::optional<pilot::Pilot> pilot;
+    std::optional<ScenePilot> pilot;
 };
 
 class InterruptedErrands : public Errands, public testing::WithParamInterface<std::string> {
