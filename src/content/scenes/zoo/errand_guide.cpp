@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/scenes/zoo/fairground/fairground.h"
 #include "content/scenes/zoo/layout.h"
 #include "engine/graphics/camera.h"
 #include "game/tasks/baby_monkey_interaction.h"
@@ -43,7 +44,7 @@ bool isWithinReach(Vec3 position) {
     constexpr float highest = 2;
     const auto holds = [position](const layout::Plot& plot) { return plot.holds(position); };
     return position.y > lowest && position.y < highest && (holds(layout::yard) || holds(layout::park)) &&
-           !holds(layout::pens) && !holds(layout::shop);
+           !holds(layout::pens) && !holds(layout::shop) && !isUnderRollercoaster(position);
 }
 
 Vec3 wayThroughGate(Vec3 from, Vec3 to) {

@@ -162,9 +162,11 @@ TEST_F(Errands, TheElephantReplacesAnEatenApple) {
 
 TEST_F(Errands, AThingThrownOutOfReachComesBack) {
     skipTo(task_id::cap);
-    findByName("CapPick")->setPosition(layout::pond + worldUp);
-    play({"wait 5"});
-    EXPECT_TRUE(near(findByName("CapPick")->position(), layout::lostCap, 0.5f));
+    for (const Vec3& landing : {layout::pond, findByName("Rollercoaster")->position()}) {
+        findByName("CapPick")->setPosition(landing + worldUp);
+        play({"wait 5"});
+        EXPECT_TRUE(near(findByName("CapPick")->position(), layout::lostCap, 0.5f));
+    }
 }
 
 TEST_F(Errands, TheLineGoesRoundThePenAndFollowsACageThatWasCarriedOff) {

@@ -60,6 +60,11 @@ void addRoundEnclosure(Zoo& zoo, Vec3 centre, float radius, Color color, const s
     addSign(zoo.scenery, centre + euler(0, 245, 0) * worldForward * (radius + 1.2f), 180, title, color);
 }
 
+bool isUnderRollercoaster(Vec3 position) {
+    constexpr float infieldRadius = 9;  // metres; the fence stands about one farther out
+    return glm::distance(horizontal(position), coaster) < infieldRadius;
+}
+
 void addFairground(Zoo& zoo) {
     addDartStall(zoo, dartStall);
     addBasketballCourt(zoo, hoop);
