@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/search.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/text.h"
 #include "game/player/player_controller.h"
@@ -69,6 +70,12 @@ std::string count(const Stage&, const std::string& tag) {
     return std::to_string(findAllByTag(tag).size());
 }
 
+std::string triangles(const Stage&, const std::string& name) {
+    const Ref<Object> object = lookUp(name);
+    const Ref<MeshRenderer> renderer = object ? object->get<MeshRenderer>() : nullptr;
+    return renderer && renderer->mesh ? std::to_string(renderer->mesh->triangles.size() / 3) : "none";
+}
+
 std::string logged(const Stage& stage, const std::string& part) {
     return std::to_string(stage.log.count(part));
 }
@@ -87,6 +94,7 @@ constexpr auto kinds = std::to_array<Query::Kind>({
     {"text", true, text},
     {"position", true, position},
     {"count", true, count},
+    {"triangles", true, triangles},
     {"logged", true, logged},
     {"ad", false, ad},
 });

@@ -25,7 +25,7 @@ Shape mudguard(float fromDegrees, float toDegrees, float width, Color color = {}
 /// Shines along +z.
 Shape headlamp(float radius) {
     const Shape housing = dome(radius, chrome).turned(180, 0, 0) + torus(radius, radius * 0.16f, chrome, 10, 4);
-    return (housing + dome(radius, palette::banana.lighter(0.65f)).scaled(1, 0.4f, 1)).turned(90, 0, 0);
+    return (housing + dome(radius, Color::hex(0xFFF27A)).scaled(1, 0.4f, 1)).turned(90, 0, 0);
 }
 
 /// Opens backward.

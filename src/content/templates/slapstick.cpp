@@ -102,8 +102,8 @@ void Slapstick::settleOnGround() {
 
 void Pelted::onContact(const Contact& contact) {
     const Layer layer = contact.other.object().layer();
-    const bool thrown = layer == layers::Item || layer == layers::Throwable;
-    if (!thrown || glm::length(contact.relativeVelocity) < knockDownSpeed) return;
+    const bool hurtling = layer == layers::Item || layer == layers::Throwable || layer == layers::Vehicle;
+    if (!hurtling || glm::length(contact.relativeVelocity) < knockDownSpeed) return;
     if (visitor->isDead || visitor->isOnFire || visitor->isElectricReaction || visitor->isReactingToHit) return;
     if (visitor->isNaughty) {
         visitor->HitByPlayer();

@@ -38,7 +38,7 @@ private:
     bool vanishing_ = false;
 };
 
-/// Lets a thrown thing knock a visitor over, or chase a naughty one out of the cage.
+/// Lets a thrown thing or a vehicle knock a visitor over, or chase a naughty one out of the cage.
 class Pelted : public Behaviour {
 public:
     Ref<VisitorScript> visitor;

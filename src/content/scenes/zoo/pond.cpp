@@ -46,13 +46,7 @@ private:
         if (other.object().tag != "Player" || sunk_) return;
         sunk_ = true;
         other.object().get<TessarkCharacterAIO>()->PausePlayer(PauseModes::BlockInputOnly);
-
-        ParticleStyle spray = particles::splash(palette::water.lighter(0.6f));
-        spray.burst = 90;
-        spray.speed = {3, 6};
-        spray.area = {0.9f, 0.1f, 0.9f};
-        instantiate(particles::burstOf("Splash", spray), horizontal(other.object().position())).destroy(2);
-        SoundManager::Instance().PlaySoundEffect(sounds::splash(), 0.7f);
+        splashInPond(other.object().position());
         UI_Manager::Instance->FailFun();
     }
 
@@ -149,6 +143,15 @@ void addFlamingos(Scene& scene) {
 }
 
 }  // namespace
+
+void splashInPond(Vec3 place) {
+        ParticleStyle spray = particles::splash(palette::water.lighter(0.6f));
+        spray.burst = 90;
+        spray.speed = {3, 6};
+        spray.area = {0.9f, 0.1f, 0.9f};
+        instantiate(particles::burstOf("Splash", spray), horizontal(place)).destroy(2);
+        SoundManager::Instance().PlaySoundEffect(sounds::splash(), 0.7f);
+}
 
 void addPond(Zoo& zoo) {
     Object& water = zoo.scene.add("Pond", pond + worldUp * waterLevel);

@@ -12,7 +12,6 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
-#include "game/player/damage_receiver.h"
 #include "game/shared/layers.h"
 #include "game/shared/sound_manager.h"
 #include "game/vehicles/skid_marks.h"
@@ -95,7 +94,7 @@ private:
     }
 };
 
-/// Makes a crash seen and heard, and bowls over whoever is run into.
+/// Makes a crash seen and heard.
 class Bumper : public Behaviour {
 private:
     static constexpr float gentlestCrash = 3;  // metres a second
@@ -105,7 +104,6 @@ private:
         if (landing || glm::dot(contact.relativeVelocity, contact.normal) < gentlestCrash) return;
         instantiate(particles::burstOf("Crash", particles::punchStars()), contact.point).destroy(1);
         SoundManager::Instance().PlaySoundEffect(sounds::drop(), 0.6f);
-        if (const auto victim = contact.other.object().get<DamageReceiver>()) victim->TakeDamage(victim->health);
     }
 };
 

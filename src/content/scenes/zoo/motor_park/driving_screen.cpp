@@ -19,8 +19,8 @@ public:
     Ref<CameraDragArea> dragArea;
 
 private:
-    static constexpr float pitch = 13;            // degrees
-    static constexpr float swingPerMetre = 0.6f;  // share of the way
+    static constexpr float pitch = 17;            // degrees
+    static constexpr float swingPerMetre = 0.8f;  // share of the way
 
     void onUpdate() override {
         if (dragArea->isDragging) return;
@@ -37,8 +37,8 @@ CameraFollow& addFollowCamera(Object& vehicle) {
     auto& follow = eye.add<CameraFollow>();
     follow.Player = vehicle.addChild("CameraTarget", worldUp * 1.2f);
     follow.followSpeed = 9;
-    follow.distance = 3.9f;
-    follow.height = 0.4f;
+    follow.distance = 4.4f;
+    follow.height = 0.5f;
     follow.rotationSpeed = 12;
     follow.collisionLayer = {Layer::Default};
     return follow;

@@ -167,7 +167,7 @@ void addBike(Zoo& zoo) {
 
     auto& skin = bike.parked->add<BikeTextureChanger>();
     skin.bikeRenderer = bike.paintwork;
-    skin.bikeTextures = liveries();
+    skin.bikeTextures.assign(liveries().begin() + 1, liveries().end());  // the first is the car's
 }
 
 }  // namespace

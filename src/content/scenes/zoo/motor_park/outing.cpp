@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/palette.h"
+#include "content/scenes/zoo/pond.h"
 #include "content/sounds/sounds.h"
 #include "content/templates/item_particles.h"
 #include "engine/core/scene.h"
@@ -22,18 +23,18 @@ constexpr float waistHeight = 0.8f;
 constexpr float elbowRoom = 0.5f;
 
 /// A little behind the seat, so that the puff is in view.
-constexpr std::array<Vec3, 2> waysOut{{{-1.2f, 0, -1.3f}, {1.2f, 0, -1.3f}}};
+constexpr std::array<Vec3, 2> waysOut{{{-1.1f, 0, -2}, {1.1f, 0, -2}}};
 
 constexpr LayerMask obstacles{Layer::Default, layers::Barrier, layers::Enemy, layers::Picnicker};
 
 ParticleStyle puff() {
-    return {.burst = 26,
+    return {.burst = 36,
             .lifetime = {0.5f, 0.9f},
             .speed = {0.6f, 1.6f},
             .spread = 110,
             .area = {0.5f, 0.3f, 0.8f},
             .drag = 2,
-            .size = {0.5f, 0.8f},
+            .size = {0.35f, 0.6f},
             .endSize = 1.6f,
             .colors = {Color::white(), palette::panel},
             .fadeOut = 0.6f};
@@ -49,11 +50,7 @@ void Outing::onEnable() {
 
 void Outing::onUpdate() {
     if (object().position().y > floodedHeight) return;
-    ParticleStyle spray = particles::splash(palette::water.lighter(0.6f));
-    spray.burst = 90;
-    spray.speed = {3, 6};
-    instantiate(particles::burstOf("Splash", spray), horizontal(object().position())).destroy(2);
-    SoundManager::Instance().PlaySoundEffect(sounds::splash(), 0.7f);
+    splashInPond(object().position());
     end();
 }
 
