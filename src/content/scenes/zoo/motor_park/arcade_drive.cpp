@@ -23,7 +23,7 @@ constexpr float turnResponse = 12;
 constexpr float rightingRate = 9;
 constexpr float rightingResponse = 20;
 
-constexpr float skidGrip = 0.55f;  // share of the usual
+constexpr float skidGrip = 0.72f;  // share of the usual
 constexpr float skidTurn = 1.25f;  // times the usual
 
 }  // namespace
@@ -98,22 +98,25 @@ void ArcadeDrive::power() {
 void ArcadeDrive::steer() {
     const float turnRate = handling_.turnRate * (skidding_ ? skidTurn : 1);
     const float curvature = steering_ / std::max(handling_.tightestTurn, std::abs(speed()) / turnRate);
+    // With its nose or tail against something, it swivels on the spot.
+    const bool swivels = std::abs(speed()) < crawl && std::abs(pedal_ * steering_) > 0.2f;
     for (const Ref<WheelCollider>& wheel : wheels_) {
         const float ahead = wheel->object().localPosition().z;
         wheel->steerAngle = ahead > 0 ? toDegrees(std::atan(2 * ahead * curvature)) : 0;
-        wheel->sidewaysStiffness = skidding_ ? skidGrip : 1;
+        wheel->sidewaysStiffness = swivels ? 0 : (skidding_ ? skidGrip : 1);
     }
 
     // Sliding tyres cannot turn it, nor stop it turning.
     Vec3 spin = body_->angularVelocity();
-    spin.y = lerp(spin.y, curvature * speed(), turnResponse * physicsStep);
+    spin.y = lerp(spin.y, curvature * (swivels ? pedal_ * reverseSpeed : speed()), turnResponse * physicsStep);
     body_->setAngularVelocity(spin);
 }
 
 void ArcadeDrive::keepUpright() {
     Vec3 upright = worldUp;
     for (const Ref<WheelCollider>& wheel : wheels_) upright += 2.0f * wheel->groundContact().normal;
-    const Vec3 righting = glm::cross(object().up(), normalized(upright)) * rightingRate;
+    const Quat turn = fromToRotation(object().up(), upright);
+    const Vec3 righting = 2 * rightingRate * Vec3(turn.x, turn.y, turn.z);
 
     const Vec3 spin = body_->angularVelocity();
     body_->setAngularVelocity(lerp(horizontal(spin), horizontal(righting), rightingResponse * physicsStep) +

@@ -90,8 +90,12 @@ private:
 
         const float skid = inverseLerp(0.8f, 3.5f, drive.slide());
         tyres->volume = lerp(tyres->volume, 0.3f * skid, 2 * response * deltaTime());
-        tyreSmoke->style.rate = 45 * skid;
+        if (skid > 0 && !smoking_) tyreSmoke->play();
+        if (skid == 0) tyreSmoke->stop();
+        smoking_ = skid > 0;
     }
+
+    bool smoking_ = false;
 };
 
 /// Makes a crash seen and heard.
@@ -186,13 +190,14 @@ void addRacket(Object& vehicle, const Coachwork& coachwork, float idlePitch) {
     racket.engine = addLoop(vehicle, sounds::engineLoop(), 0.4f);
     racket.tyres = addLoop(vehicle, sounds::skidLoop(), 0);
     const Vec3 rearHub = coachwork.hubs.back()->localPosition();
-    racket.tyreSmoke = vehicle.addChild("TyreSmoke", {0, 0.15f, rearHub.z})
-                           .add<ParticleSystem>(ParticleStyle{.lifetime = {0.4f, 0.7f},
-                                                              .area = {std::abs(rearHub.x) + 0.1f, 0, 0.1f},
-                                                              .size = {0.3f, 0.45f},
-                                                              .endSize = 2.5f,
-                                                              .colors = {Color::white().withAlpha(0.55f)},
-                                                              .fadeOut = 0.8f});
+    const ParticleStyle smoke{.rate = 35,
+                              .lifetime = {0.4f, 0.7f},
+                              .area = {std::abs(rearHub.x) + 0.1f, 0, 0.1f},
+                              .size = {0.3f, 0.45f},
+                              .endSize = 2.5f,
+                              .colors = {Color::white().withAlpha(0.45f)},
+                              .fadeOut = 0.8f};
+    racket.tyreSmoke = particles::addWaiting(vehicle.addChild("TyreSmoke", {0, 0.15f, rearHub.z}), smoke);
 }
 
 }  // namespace

@@ -6,20 +6,24 @@
 #include "content/widgets/touch_widgets.h"
 #include "content/widgets/widgets.h"
 #include "engine/graphics/camera.h"
+#include "engine/physics/queries.h"
 #include "game/player/cameras/camera_drag_area.h"
 #include "game/player/cameras/camera_follow.h"
+#include "game/shared/layers.h"
 
 namespace tocalune {
 namespace {
 
-/// Swings the follow camera back behind its vehicle while that moves and no finger holds the view.
+/// Swings the follow camera back behind its vehicle while that moves and no finger holds the view. With a wall close
+/// behind, it looks down from above.
 class Chase : public Behaviour {
 public:
     Ref<ArcadeDrive> drive;
     Ref<CameraDragArea> dragArea;
 
 private:
-    static constexpr float pitch = 17;            // degrees
+    static constexpr float usualPitch = 17;       // degrees
+    static constexpr float crampedPitch = 72;     // degrees
     static constexpr float swingPerMetre = 0.8f;  // share of the way
 
     void onUpdate() override {
@@ -27,7 +31,11 @@ private:
         CameraFollow& camera = *dragArea->cameraFollow;
         const float share = clamp01(std::abs(drive->speed()) * deltaTime() * swingPerMetre);
         camera.x += angleDelta(camera.x, drive->object().worldEuler().y) * share;
-        camera.y = lerp(camera.y, pitch, share);
+
+        const Ray backward{camera.Player->position(), euler(0, camera.x, 0) * -worldForward};
+        const auto wall = rayCast(backward, camera.distance, camera.collisionLayer, Triggers::Ignore);
+        const float room = wall ? wall->distance / camera.distance : 1;
+        camera.y = lerp(camera.y, lerp(crampedPitch, usualPitch, room), share);
     }
 };
 
@@ -40,7 +48,7 @@ CameraFollow& addFollowCamera(Object& vehicle) {
     follow.distance = 4.4f;
     follow.height = 0.5f;
     follow.rotationSpeed = 12;
-    follow.collisionLayer = {Layer::Default};
+    follow.collisionLayer = {Layer::Default, layers::Barrier};
     return follow;
 }
 

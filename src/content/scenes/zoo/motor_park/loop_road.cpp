@@ -186,8 +186,10 @@ void addSurroundings(Zoo& zoo) {
             plant(zoo.scenery, i % 3 == 0 ? props::fern() : props::flowers(i), island + around, random, 1.2f);
         }
     }
-    plant(zoo.scenery, props::goldenTree(), {42.8f, 0, 42.8f}, random);
-    plant(zoo.scenery, props::blossomTree(), {15.2f, 0, 42.6f}, random);
+    // Nothing tall, because the camera swings out over the corners.
+    for (const Vec3& corner : {Vec3(43.2f, 0, 43.2f), Vec3(41.6f, 0, 43.6f), Vec3(15, 0, 42.8f), Vec3(43.2f, 0, 23)}) {
+        plant(zoo.scenery, props::floweringBush(), corner, random, 1.2f);
+    }
 }
 
 }  // namespace

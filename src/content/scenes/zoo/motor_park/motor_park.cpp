@@ -1,5 +1,7 @@
 #include "content/scenes/zoo/motor_park/motor_park.h"
 
+#include "content/animations/turn_to_player.h"
+#include "content/models/kit.h"
 #include "content/models/liveries.h"
 #include "content/palette.h"
 #include "content/scenery/skid_mesh.h"
@@ -84,17 +86,30 @@ Object& addUnlockZone(Scene& scene, const Kind& kind, Object& unlockButton) {
     return zone;
 }
 
+kit::Shape noticeBoard() {
+    return kit::roundedBox({1.3f, 0.5f, 0.06f}, 0.03f, palette::banana).at(0, 0.85f, 0) +
+           kit::cylinder(0.03f, 0.65f, palette::steel, 6) + kit::frustum(0.24f, 0.18f, 0.1f, palette::steel);
+}
+
+Object& addAbsenceNotice(Object& bay, Object& reader) {
+    Object& notice = kit::addPart(bay, "Notice", kit::meshOf<noticeBoard>()).setActive(false);
+    notice.addChild("Text", {0, 0.85f, 0.04f})
+        .setLocalEuler({0, 180, 0})
+        .add<WorldLabel>("🔧 Back soon!", 0.3f, palette::ink)
+        .maxWidth = 1.15f;
+    notice.add<TurnToPlayer>().player = reader;
+    return notice;
+}
+
 void addAttendant(Zoo& zoo, const Kind& kind, Outing& outing) {
     Object& bay = addBayTrigger(zoo.scene, kind.name + "Bay", kind.bay);
     Button& prompt = addPrompt(zoo.hud, "Monkeyto" + kind.name + "PlayerChanged", kind.emoji, kind.verb, palette::teal);
     prompt.onClick.add(zoo.hud.hub, kind.swapIn);
-    Object& notice = bay.addChild("Notice", worldUp).setActive(false);
-    notice.add<WorldLabel>("🔧 Back in a moment", 0.3f, palette::banana).facesCamera = true;
 
     auto& attendant = bay.add<Attendant>();
     attendant.outing = outing;
     attendant.prompt = prompt.object();
-    attendant.absenceNotice = notice;
+    attendant.absenceNotice = addAbsenceNotice(bay, *zoo.player);
 }
 
 Vehicle addVehicle(Zoo& zoo, const Kind& kind, Object& unlockButton) {

@@ -6,21 +6,16 @@
 #include "engine/physics/rigid_body.h"
 #include "game/player/ui_manager.h"
 #include "game/visitors/visitor_script.h"
-#include "pilot/pilot.h"
-#include "platform/files/data_folder.h"
+#include "support/scene_pilot.h"
 #include "support/test_run.h"
 
 namespace tocalune {
 namespace {
 
 /// The real zoo, with the car or the bike to try.
-class MotorPark : public testing::TestWithParam<std::string> {
+class MotorPark : public testing::TestWithParam<std::string>, public ScenePilot {
 protected:
-    MotorPark() { play({"wait 0.3"}); }
-
-    void play(std::initializer_list<std::string> lines) {
-        for (const std::string& line : lines) pilot.perform(line);
-    }
+    MotorPark() : ScenePilot("Tocalune", 30) { play({"wait 0.3"}); }
 
     /// Gets in, and puts the vehicle there.
     void driveFrom(Vec3 place, Vec3 angles) {
@@ -36,16 +31,13 @@ protected:
         return angleBetween(horizontal(mainCamera()->object().forward()), horizontal(vehicle->forward()));
     }
 
-    TemporaryFolder data;
-    pilot::Pilot pilot{{.game = {.dataDir = data.path(), .network = NetworkOption::Online, .scene = "Tocalune"},
-                        .framesPerSecond = 30}};
     Ref<Object> vehicle;
 };
 
 TEST_P(MotorPark, JumpsTheRampAndRightsItselfFromAnyFall) {
     driveFrom({38, 0, 40.8f}, {0, 270, 0});
     play({"hold Go"});
-    EXPECT_TRUE(pilot.stage().waitUntil([this] { return vehicle->position().y > 0.85f; }, 3));
+    EXPECT_TRUE(stage().waitUntil([this] { return vehicle->position().y > 0.85f; }, 3));
     play({"wait 0.8", "release Go"});
     EXPECT_TRUE(near(vehicle->position(), {23, 0, 40.8f}, 3));
 
@@ -64,9 +56,10 @@ TEST_P(MotorPark, RecklessDrivingNeverStrandsTheVehicleOrTheMonkey) {
             play({fmt::format("stick {:.2f} 0.7 1", chance.range(-0.5f, 0.5f))});
             EXPECT_GT(vehicle->up().y, 0.7f);
         }
-        const Vec3 crashSite = vehicle->position();
         if (trip % 2 == 0) {
-            play({"stick 0 -1 2"});
+            play({"wait 2"});
+            const Vec3 crashSite = vehicle->position();
+            play({"stick 0 -1 1"});
             EXPECT_GT(glm::distance(vehicle->position(), crashSite), 0.5f) << trip;
         }
 
@@ -76,6 +69,12 @@ TEST_P(MotorPark, RecklessDrivingNeverStrandsTheVehicleOrTheMonkey) {
         EXPECT_TRUE(near(monkey, leftAt, 3.2f));
         EXPECT_TRUE(overlapSphere(monkey, 0.3f, {Layer::Default}, Triggers::Ignore).empty()) << trip;
     }
+}
+
+TEST_P(MotorPark, SteersAwayFromAWallThatItHasRunInto) {
+    driveFrom({30, 0, layout::park.south + 2}, {0, 180, 0});
+    play({"stick 0 1 1", "stick 0.7 0.7 1.2"});
+    EXPECT_GT(angleBetween(vehicle->forward(), -worldForward), 45);
 }
 
 TEST_P(MotorPark, TheMonkeyNeverGetsOutThroughAWall) {
@@ -88,7 +87,7 @@ TEST_P(MotorPark, TheMonkeyNeverGetsOutThroughAWall) {
 
 TEST_P(MotorPark, ADraggedViewStaysUntilTheVehicleMoves) {
     driveFrom({11.5f, 0, 27.5f}, {0, 90, 0});
-    pilot::Fingers(pilot.stage()).drag({500, 400}, {400, 0}, 5);
+    pilot::Fingers(stage()).drag({500, 400}, {400, 0}, 5);
     play({"wait 1.5"});
     EXPECT_GT(cameraOffHeading(), 80);
     play({"stick 0 1 1.6"});
