@@ -66,21 +66,17 @@ void addView(Object& controls, Object& vehicle) {
     showing.hidden.add(camera.object(), &Object::setActive, false);
 }
 
-Placement underThumb(Vec2 offset, float width) {
-    return at(anchor::bottomRight, offset, Vec2(width));
-}
-
 }  // namespace
 
 DrivingScreen addDrivingScreen(const Hud& hud, Object& vehicle, std::string name, std::string exitName) {
     Object& controls = addRect(*hud.controls, std::move(name)).setActive(false);
     addView(controls, vehicle);
     addStick(controls);
-    addKeyButton(controls, "Go", underThumb({-104, 108}, 148),
+    addKeyButton(controls, "Go", at(anchor::bottomRight, {-104, 108}, Vec2(148)),
                  {.icon = Symbol::Up, .label = "Go", .color = palette::grass, .key = ArcadeDrive::goKey});
-    addKeyButton(controls, "Back", underThumb({-254, 80}, 108),
+    addKeyButton(controls, "Back", at(anchor::bottomRight, {-254, 80}, Vec2(108)),
                  {.icon = Symbol::Down, .label = "Back", .color = palette::coral, .key = ArcadeDrive::backKey});
-    addKeyButton(controls, "Skid", underThumb({-216, 218}, 108),
+    addKeyButton(controls, "Skid", at(anchor::bottomRight, {-216, 218}, Vec2(108)),
                  {.icon = "💨", .label = "Skid", .color = palette::teal, .key = ArcadeDrive::skidKey});
     Button& exit = addButton(controls, std::move(exitName), at(anchor::bottomRight, {-120, 350}, {200, 68}),
                              {.icon = "🐒", .label = "Hop off", .color = palette::orange, .key = Key::E});
