@@ -96,7 +96,10 @@ Shape Shape::patterned(const Paint& paint) const {
     Shape result = unwelded();
     Mesh& mesh = result.mesh_;
     for (std::size_t i = 0; i < mesh.vertices.size(); i += 3) {
-        const Color color = paint(middleOfLongestSide(mesh.vertices[i], mesh.vertices[i + 1], mesh.vertices[i + 2]));
+        const Vec3 side = middleOfLongestSide(mesh.vertices[i], mesh.vertices[i + 1], mesh.vertices[i + 2]);
+        const Vec3 centre = (mesh.vertices[i] + mesh.vertices[i + 1] + mesh.vertices[i + 2]) / 3.0f;
+        // A hair inside, since the side of a cone's face lies right between two stripes.
+        const Color color = paint(lerp(side, centre, 0.01f));
         std::fill_n(&mesh.colors[i], 3, color);
     }
     return result;

@@ -80,7 +80,7 @@ ParticleStyle sparkTrail() {
 }
 
 ParticleStyle banknotes() {
-    return {.rate = 28,
+    return {.rate = 18,
             .lifetime = {1.6f, 2.4f},
             .speed = {6, 9},
             .direction = normalized({0, 0.3f, 1}),

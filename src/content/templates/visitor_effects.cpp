@@ -104,7 +104,7 @@ ParticleSystem& addSparks(Object& parent) {
 
 ParticleSystem& addCash(Object& parent) {
     return addEffect(parent, "Cash",
-                     {.rate = 70,
+                     {.rate = 34,
                       .lifetime = {1.8f, 2.3f},
                       .speed = {1, 2.2f},
                       .spread = 180,

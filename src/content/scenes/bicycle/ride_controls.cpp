@@ -27,8 +27,8 @@ struct Control {
     bool pedalsReadKey = false;  ///< the pedals read its key themselves, so the button only shows it
 };
 
-ButtonLook stuntLook(std::string emoji, Key key) {
-    return {.icon = std::move(emoji), .color = palette::grape, .key = key};
+ButtonLook stuntLook(std::string emoji, std::string label, Key key) {
+    return {std::move(emoji), std::move(label), palette::grape, key};
 }
 
 const Placement leftPlace = leftThumb({104, 100}, 132);
@@ -73,16 +73,17 @@ std::vector<Control> controls() {
          &Controller::RearBrakePress,
          &Controller::RearBrakeRelease},
         {"reverseButton",
-         rightThumb({-380, 66}, 72),
-         {.icon = "🔼", .color = palette::steel, .key = Key::X},
+         rightThumb({-384, 70}, 86),
+         {.icon = "🔼", .label = "Gear", .color = palette::steel, .key = Key::X},
          &Controller::ReverseButton},
-        {"StuntRotateLeftButton", rightThumb({-140, 300}, 72), stuntLook("↩️", Key::M),
+        {"StuntRotateLeftButton", rightThumb({-152, 322}, 86), stuntLook("↩️", "Spin", Key::M),
          &Controller::StuntRotateLeftButton, nullptr, true},
-        {"StuntRotateRightButton", rightThumb({-56, 300}, 72), stuntLook("↪️", Key::K),
+        {"StuntRotateRightButton", rightThumb({-56, 322}, 86), stuntLook("↪️", "Spin", Key::K),
          &Controller::StuntRotateRightButton},
-        {"StuntBackFlipButton", rightThumb({-140, 388}, 72), stuntLook("🤸", Key::H),
+        {"StuntBackFlipButton", rightThumb({-152, 424}, 86), stuntLook("🤸", "Flip", Key::H),
          &Controller::StuntBackFlipButton},
-        {"StuntFrontFlipButton", rightThumb({-56, 388}, 72), stuntLook("🌀", Key::J), &Controller::StuntFrontFlipButton},
+        {"StuntFrontFlipButton", rightThumb({-56, 424}, 86), stuntLook("🌀", "Big flip", Key::J),
+         &Controller::StuntFrontFlipButton},
     };
 }
 

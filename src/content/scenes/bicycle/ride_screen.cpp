@@ -52,17 +52,17 @@ void addReadouts(Object& canvas, Object& bike) {
 }
 
 void addCornerButtons(Object& controls, BicycleController& controller, UiManager& hub, RideReferee& referee) {
-    float x = 30;
-    const auto add = [&](const char* name, const char* emoji, Key key) -> Event<>& {
-        const ButtonLook look{.icon = emoji, .color = palette::panel, .key = key};
-        return addButton(controls, name, at(anchor::topRight, {x -= 84, -52}, {72, 72}), look).onClick;
+    float x = 38;
+    const auto add = [&](const char* name, const char* emoji, const char* label, Key key) -> Event<>& {
+        const ButtonLook look{emoji, label, palette::teal, key};
+        return addButton(controls, name, at(anchor::topRight, {x -= 92, -56}, {82, 82}), look).onClick;
     };
-    add("BackButton", "🚪", Key::Escape).add(controller, &BicycleController::BackButton);
-    Event<>& giveUp = add("CloseBeforeGameOverButton", "🏳️", Key::G);
+    add("BackButton", "🚪", "Leave", Key::Escape).add(controller, &BicycleController::BackButton);
+    Event<>& giveUp = add("CloseBeforeGameOverButton", "🏳️", "Give up", Key::G);
     giveUp.add(hub, &UiManager::CloseBeforeGameOverButton);
     giveUp.add(referee, &RideReferee::giveUp);
-    add("RestartButton", "🔄", Key::R).add(referee, &RideReferee::restart);
-    add("CameraChangeButton", "🎥", Key::C).add(hub, &UiManager::CameraChangeButton);
+    add("RestartButton", "🔄", "Restart", Key::R).add(referee, &RideReferee::restart);
+    add("CameraChangeButton", "🎥", "View", Key::C).add(hub, &UiManager::CameraChangeButton);
 }
 
 struct Ending {

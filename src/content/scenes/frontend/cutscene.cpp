@@ -13,6 +13,7 @@
 #include "engine/core/ease.h"
 #include "engine/core/search.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/line_renderer.h"
 #include "game/frontend/cut_scene_manager.h"
 #include "game/player/locomotion/character.h"
 
@@ -30,9 +31,9 @@ struct Shot {
 constexpr Vec3 giraffes{-37, 2.6f, -11};
 
 constexpr std::array<Shot, 6> shots{{
-    {layout::fountain, {26, 20, -32}, {1, 11, -19}, "Welcome to Tocalune Zoo!"},
-    {layout::fairground.centre() + Vec3(0, 3, 0), {18, 8, -17}, {4, 6, -18}, "It has rides that whirl..."},
-    {giraffes, {11, 1, -8.5f}, {3, 0.5f, -8.5f}, "...neighbours with very long necks..."},
+    {layout::fountain + Vec3(0, 2, 0), {0, 13, -36}, {0, 4, -15}, "Welcome to Tocalune Zoo!"},
+    {layout::fairground.centre() + Vec3(2, 2.5f, -2), {20, 4, -13}, {9, 2.5f, -14}, "It has rides that whirl..."},
+    {giraffes, {-5, 0.6f, -10.5f}, {-2, 0.2f, -9.5f}, "...neighbours with very long necks..."},
     {layout::cage + Vec3(0, 1.1f, 0), {6.5f, 0.9f, 0}, {2.8f, 0.5f, 0}, "...and a baby monkey who is always hungry."},
     {layout::elephant + Vec3(0, 1.6f, 0),
      {8, 2, 0},
@@ -70,13 +71,14 @@ private:
     float progress_ = 0;  ///< shots
 };
 
-/// The zoo lives as it does in play, but with no play screen and nobody at the controls.
+/// The zoo lives as it does in play, but with no play screen, no guidance line and nobody at the controls.
 void addZooWithoutPlayer(Scene& scene) {
     const std::size_t firstRoot = rootObjects().size();
     buildZoo(scene);
     for (std::size_t i = firstRoot; i < rootObjects().size(); ++i) {
         Object& root = *rootObjects()[i];
         for (const Ref<Canvas>& canvas : root.getAllInChildren<Canvas>(Among::All)) canvas->setEnabled(false);
+        if (root.get<LineRenderer>()) root.setActive(false);
         if (const Ref<TessarkCharacterAIO> body = root.get<TessarkCharacterAIO>()) {
             body->enableMovementControl = false;
             body->playerCamera->object().setActive(false);

@@ -1,9 +1,9 @@
 #include "content/scenes/zoo/errand_guide.h"
 
-#include <array>
+#include <algorithm>
 
-#include "content/scenes/zoo/fairground/fairground.h"
 #include "content/scenes/zoo/layout.h"
+#include "content/scenes/zoo/ways.h"
 #include "engine/graphics/camera.h"
 #include "game/tasks/baby_monkey_interaction.h"
 #include "game/tasks/errand.h"
@@ -23,37 +23,7 @@ Vec3 onTheGround(Vec3 position) {
     return {position.x, lineHeight, position.z};
 }
 
-bool isInYard(Vec3 position) {
-    return position.z < layout::mainGate.z;
-}
-
-/// Whether the straight way between two points on either side of the wall passes well inside the opening.
-bool passesThroughGate(Vec3 from, Vec3 to) {
-    constexpr float wallDepth = 0.9f;  // from its middle to beyond the pillars and the folded leaves
-    constexpr float halfWay = layout::gateWidth / 2 - 0.5f;
-    return std::ranges::all_of(std::array{-wallDepth, wallDepth}, [&](float depth) {
-        const Vec3 crossing = lerp(from, to, inverseLerp(from.z, to.z, layout::mainGate.z + depth));
-        return std::abs(crossing.x - layout::mainGate.x) <= halfWay;
-    });
-}
-
 }  // namespace
-
-bool isWithinReach(Vec3 position) {
-    constexpr float lowest = -0.2f;
-    constexpr float highest = 2;
-    const auto holds = [position](const layout::Plot& plot) { return plot.holds(position); };
-    return position.y > lowest && position.y < highest && (holds(layout::yard) || holds(layout::park)) &&
-           !holds(layout::pens) && !holds(layout::shop) && !isUnderRollercoaster(position);
-}
-
-Vec3 wayThroughGate(Vec3 from, Vec3 to) {
-    if (isInYard(from) == isInYard(to) || passesThroughGate(from, to)) return to;
-    // A point just beyond the opening draws the player right through; from along the wall, one before it comes first.
-    const Vec3 onward = worldForward * (isInYard(from) ? 1.0f : -1.0f);
-    const Vec3 beyond = layout::mainGate + onward * 3.0f;
-    return passesThroughGate(from, beyond) ? beyond : layout::mainGate - onward * 1.8f;
-}
 
 void ErrandGuide::onLateUpdate() {
     // In a vehicle the monkey is switched off, and the view is the best guess at where the player is.
@@ -63,7 +33,7 @@ void ErrandGuide::onLateUpdate() {
 
     const TaskData* task = TaskManager::Instance->currentTask;
     const Goal goal = task ? goalOf(*task) : atElephant();
-    destination->setPosition(onTheGround(wayThroughGate(here, goal.position)));
+    destination->setPosition(onTheGround(nextTurning(here, goal.position)));
     goalMarker->setPosition(goal.position);
     beacon->setActive(goal.pickUp);
 }

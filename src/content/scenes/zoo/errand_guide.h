@@ -48,10 +48,4 @@ private:
     Ref<Object> lastCarried_;
 };
 
-/// Whether a player can walk up to a thing that lies there.
-bool isWithinReach(Vec3 position);
-
-/// `to`, or a point at the gate's opening while the yard's wall lies between.
-Vec3 wayThroughGate(Vec3 from, Vec3 to);
-
 }  // namespace tocalune

@@ -4,6 +4,7 @@
 #include "content/palette.h"
 #include "content/scenes/zoo/errand_guide.h"
 #include "content/scenes/zoo/layout.h"
+#include "content/scenes/zoo/ways.h"
 #include "content/scenes/zoo/zoo.h"
 #include "content/templates/comes_home.h"
 #include "content/templates/items.h"
@@ -60,14 +61,14 @@ std::vector<Ref<Object>> addLostThings() {
 Shape beaconArrow() {
     const Shape arrow = lathe({{0, 0}, {0.24f, 0.3f}, {0.1f, 0.3f}, {0.1f, 0.58f}, {0, 0.58f}}, {}, 8);
     const Shape edge = arrow.scaled(1.3f, 1.2f, 1.3f).at(0, -0.08f, 0).insideOut();
-    return (arrow.gradient(palette::coral, palette::orange) + edge).scaled(0.85f);
+    return (arrow.gradient(palette::coral, palette::orange) + edge).scaled(0.55f);
 }
 
 Object& addGoalMarker(Scene& scene) {
     static const AnimationGraphPtr hover = graphOf(AnimationClip::loop(1).bob("", {0, 0.12f, 0}));
     Object& marker = scene.add("GoalMarker");
     marker.add<MapMarker>("⭐").staysOnRim = true;
-    Object& arrow = marker.addChild("Beacon", {0, 0.65f, 0});
+    Object& arrow = marker.addChild("Beacon", {0, 0.5f, 0});
     arrow.add<MeshRenderer>(meshOf<beaconArrow>(), makeMaterial({.unlit = true}), Shadow::None);
     arrow.add<Animator>(hover);
     return marker;

@@ -90,6 +90,7 @@ void addInventoryPanel(PlayerController& player, const Hud& hud) {
         const ButtonLook look{
             .icon = cardPictures()[index], .label = card.label, .color = card.color, .cornerRadius = 26};
         player.*card.button = addButton(bag.card, card.name, cardPlacement(index++), look);
+        iconOf(*(player.*card.button)).object().setLocalScale(1.45f);
         closesBag(*(player.*card.button));
     }
 

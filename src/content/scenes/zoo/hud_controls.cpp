@@ -29,7 +29,7 @@ private:
 
 void addLookHint(Object& controls) {
     Object& hint =
-        addShape(controls, "LookHint", at(anchor::bottom, {0, 96}, {310, 46}), palette::ink.withAlpha(0.55f)).object();
+        addShape(controls, "LookHint", at(anchor::top, {0, -108}, {310, 46}), palette::ink.withAlpha(0.55f)).object();
     hint.add<LookHint>();
     addLabel(hint, "Caption", stretched({30, 6}, {22, 0}), "Drag to look around", 24, Color::white());
     addIcon(hint, "Finger", at(anchor::left, {34, 0}, {32, 32}), "👆").object().add<Sway>(Sway::Reach{.shift = {9, 0}});

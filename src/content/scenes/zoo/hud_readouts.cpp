@@ -55,9 +55,9 @@ Text& addTaskBanner(Object& readouts) {
     return addLabel(banner, "currentTaskUIText", stretched({20, 8}), "", 26);
 }
 
+/// Low on the screen, where it leaves the speaker's face free.
 Text& addSpeechBubble(Object& readouts) {
-    Image& bubble =
-        addPanel(readouts, "Speech", at(anchor::top, {30, -120}, {bannerWidth - 60, 72}), palette::sky.lighter(0.78f));
+    Image& bubble = addPanel(readouts, "Speech", at(anchor::bottom, {10, 104}, {480, 72}), palette::sky.lighter(0.78f));
     bubble.object().get<UiRect>()->opacity = 0;
     Image& speaker = addPanel(bubble.object(), "Speaker", at(anchor::left, {-24, 0}, {72, 72}), palette::sky);
     speaker.cornerRadius = Image::fullyRound;
@@ -72,7 +72,7 @@ Text& addSpeechBubble(Object& readouts) {
 
 Object& addTaskDoneBanner(Object& readouts) {
     Object& banner =
-        addPanel(readouts, "SuccessPanal1", at(anchor::bottom, {0, 170}, {380, 80}), palette::grass).object();
+        addPanel(readouts, "SuccessPanal1", at(anchor::bottom, {0, 200}, {380, 80}), palette::grass).object();
     banner.setActive(false).add<PopIn>();
     addTitle(banner, "Caption", stretched({64, 10}), "Task done!", 42);
     for (const float side : {-1.0f, 1.0f}) {

@@ -22,7 +22,7 @@ constexpr float shakingReach = 2;  // metres from the trunk
 /// A round tree with fruit all over the outside of its crown.
 Shape laden(Color fruit) {
     constexpr Vec3 crownCentre{0, 3.2f, 0};
-    constexpr int count = 20;
+    constexpr int count = 16;
     const Shape& tree = props::roundTree().near;
     Shape shape = tree;
     for (int i = 0; i < count; ++i) {
@@ -30,13 +30,13 @@ Shape laden(Color fruit) {
         const Vec3 wanted = crownCentre + euler(pitch, 137.5f * static_cast<float>(i), 0) * worldForward * 2.3f;
         const Vec3 leaf =
             std::ranges::min(tree.mesh().vertices, {}, [wanted](Vec3 at) { return glm::distance(at, wanted); });
-        shape += sphere(0.17f, fruit, 6).at(leaf);
+        shape += sphere(0.16f, {}, 8).gradient(fruit, fruit.lighter(0.3f)).at(leaf);
     }
     return shape;
 }
 
 Shape appleTree() {
-    return laden(Color::hex(0xF0413A));
+    return laden(Color::hex(0xFF4A3D));
 }
 
 Shape orangeTree() {

@@ -11,8 +11,8 @@ namespace {
 
 using namespace layout;
 
-constexpr std::array placesOfOthers{elephantPatch, orchard, playground, pens,       cagePatch,
-                                    shop,          kiosks,  picnicLawn, fairground, motorPark, pawParlour};
+constexpr std::array placesOfOthers{elephantPatch, orchard,    playground, pens,      cagePatch, shop,
+                                    kiosks,        picnicLawn, fairground, motorPark, pawParlour};
 constexpr std::array spotsKeptClear{playerStart, mainGate,    lostCap,     lostHeadphones, lostGlasses, lostWaterBottle,
                                     lostCamera,  fruitBarrow, rowdyBarrow, prankBarrow,    bombBarrow,  drinksBarrow};
 constexpr Plot everywhere{park.west, yard.south, park.east, park.north};
@@ -169,7 +169,8 @@ void Gardener::linePath(const Plot& path) {
                 hooks.push_back(verge + worldUp * props::lampHook);
             }
         }
-        if (hooks.size() == 2) addBunting(scenery_, hooks.front(), hooks.back());
+        const bool hidesShopSign = shop.holds(middle, lampSpacing);
+        if (hooks.size() == 2 && !hidesShopSign) addBunting(scenery_, hooks.front(), hooks.back());
     }
 }
 

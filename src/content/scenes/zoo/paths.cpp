@@ -24,6 +24,7 @@ constexpr std::array stoneColors{Color::hex(0xF9E8BE), Color::hex(0xE8C98F), Col
 
 std::vector<Plot> pavedPlots() {
     std::vector<Plot> plots(layout::paths.begin(), layout::paths.end());
+    plots.insert(plots.end(), layout::sidePaths.begin(), layout::sidePaths.end());
     plots.push_back(layout::forecourt);
     return plots;
 }
@@ -119,7 +120,8 @@ Shape paving() {
 
 bool isPaved(Vec3 point, float margin) {
     const auto holds = [&](const Plot& plot) { return plot.holds(point, margin); };
-    return std::ranges::any_of(layout::paths, holds) || holds(layout::forecourt) || onPlaza(point, margin);
+    return std::ranges::any_of(layout::paths, holds) || std::ranges::any_of(layout::sidePaths, holds) ||
+           holds(layout::forecourt) || onPlaza(point, margin);
 }
 
 void addPaths(Scenery& scenery) {

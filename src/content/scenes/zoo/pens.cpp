@@ -23,6 +23,7 @@ using layout::Plot;
 constexpr Plot giraffePen{-43, -16.5f, -32.5f, -5};
 constexpr Plot zebraPen{-31, -16.5f, -21.5f, -5};
 constexpr Color savanna = Color::hex(0xE3D37A);
+constexpr Color dust = Color::hex(0xE9B878);
 constexpr Color hay = Color::hex(0xF2C94C);
 
 /// Ambles round a circle, stopping now and then to graze or look about.
@@ -80,14 +81,33 @@ void addAnimal(Scene& scene, const Plot& pen, const Animal& animal) {
     roaming.standOnCircle();
 }
 
+/// Bare where the animals walk, and greener toward the fence.
 Shape dryGround(const Plot& pen) {
+    const Vec3 radii = pen.size() * 0.49f + worldUp;
     const auto shade = [](Vec3 at) {
-        return lerp(savanna, palette::grass, 0.25f + 0.25f * std::sin(at.x * 1.3f) * std::cos(at.z));
+        const float out = glm::length(at);
+        const float trodden = 1 - smoothStep(0.05f, 0.3f, std::abs(out - 0.55f));
+        return lerp(lerp(savanna, dust, trodden), palette::grass, smoothStep(0.85f, 1, out) * 0.8f);
     };
-    return lathe({{1, 0}, {0.7f, 0}, {0.35f, 0}, {0, 0}}, {}, 16)
-        .scaled(pen.size() * 0.48f + worldUp)
-        .at(pen.centre() + worldUp * 0.015f)
-        .painted(shade);
+    const auto squarish = [](Vec3 at) { return at * (1 + 0.9f * at.x * at.x * at.z * at.z); };
+    return lathe({{1, 0}, {0.85f, 0}, {0.55f, 0}, {0.25f, 0}, {0, 0}}, {}, 16)
+        .painted(shade)
+        .warped(squarish)
+        .scaled(radii)
+        .at(pen.centre() + worldUp * 0.015f);
+}
+
+/// A thatched roof on posts, with straw to lie on.
+Shape shelter(float height) {
+    const Shape thatch = lathe({{0, 0.2f}, {1.75f, 0}, {1.1f, 0.6f}, {1.25f, 0.55f}, {0, 1.5f}}, {}, 9);
+    return rod({0.8f, 0, 0.8f}, {0.8f, height + 0.2f, 0.8f}, 0.08f, palette::wood, 5).ring(4) +
+           thatch.gradient(hay.darker(0.25f), hay.lighter(0.2f)).at(0, height, 0) +
+           dome(0.9f, hay, 7).scaled(1, 0.3f, 1);
+}
+
+Shape waterTub() {
+    return lathe({{0.5f, 0}, {0.6f, 0.42f}, {0.52f, 0.42f}, {0.5f, 0.3f}}, palette::stone, 9) +
+           disc(0.53f, palette::water, 9).at(0, 0.35f, 0);
 }
 
 Shape manger() {
@@ -96,7 +116,8 @@ Shape manger() {
            dome(0.3f, hay, 7).at(-0.5f, 0.6f, 0).row(3, {0.5f, 0, 0});
 }
 
-void addPen(Zoo& zoo, const Plot& pen, const std::string& emoji, const std::string& title, Color color) {
+void addPen(Zoo& zoo, const Plot& pen, const std::string& emoji, const std::string& title, Color color,
+            float headroom) {
     Scenery& scenery = zoo.scenery;
     const Vec3 southWest{pen.west, 0, pen.south};
     const Vec3 southEast{pen.east, 0, pen.south};
@@ -114,8 +135,10 @@ void addPen(Zoo& zoo, const Plot& pen, const std::string& emoji, const std::stri
     scenery.add(manger().at(southWest + Vec3(1.6f, 0, 0.8f)));
     scenery.addBox(southWest + Vec3(1.6f, 0.3f, 0.8f), {1.8f, 0.6f, 0.7f});
     plant(scenery, props::acacia(), northWest + Vec3(1.2f, 0, -1.2f), random, 1.15f);
-    plant(scenery, props::rock(), northEast + Vec3(-1, 0, -1.1f), random, 1.2f);
-    plant(scenery, props::bush(), northEast + Vec3(-2.4f, 0, -0.8f), random);
+    scenery.add(shelter(headroom).at(northEast + Vec3(-1.3f, 0, -1.3f)));
+    scenery.add(waterTub().at(southWest + Vec3(0.9f, 0, 2.2f)));
+    plant(scenery, props::rock(), northWest + Vec3(3, 0, -0.9f), random, 1.2f);
+    plant(scenery, props::bush(), northEast + Vec3(-3.6f, 0, -0.8f), random);
     for (int i = 0; i < 14; ++i) {
         const Vec3 spot{random.range(pen.west, pen.east), 0, random.range(pen.south, pen.north)};
         plant(scenery, props::grassTuft(), spot, random, 1.3f);
@@ -125,11 +148,11 @@ void addPen(Zoo& zoo, const Plot& pen, const std::string& emoji, const std::stri
 }  // namespace
 
 void addPens(Zoo& zoo) {
-    addPen(zoo, giraffePen, "🦒", "Giraffes", palette::orange);
+    addPen(zoo, giraffePen, "🦒", "Giraffes", palette::orange, 4.2f);
     addAnimal(zoo.scene, giraffePen, {"Giraffe", animals::giraffe(), 2.3f, 1, 3.2f, 130});
     addAnimal(zoo.scene, giraffePen, {"GiraffeCalf", animals::giraffe(), 2.3f, 0.6f, 1.5f, 250});
 
-    addPen(zoo, zebraPen, "🦓", "Zebras", palette::steel);
+    addPen(zoo, zebraPen, "🦓", "Zebras", palette::steel, 2.3f);
     addAnimal(zoo.scene, zebraPen, {"Zebra", animals::zebra(), 1.5f, 1, 3.2f, 160});
     addAnimal(zoo.scene, zebraPen, {"ZebraFoal", animals::zebra(), 1.5f, 0.65f, 1.6f, 90});
 }

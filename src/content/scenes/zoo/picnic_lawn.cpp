@@ -5,6 +5,7 @@
 #include "content/models/picnic.h"
 #include "content/scenery/furniture.h"
 #include "content/scenery/plants.h"
+#include "content/scenes/zoo/grounds.h"
 #include "content/scenes/zoo/layout.h"
 #include "content/scenes/zoo/zoo.h"
 #include "content/sounds/sounds.h"
@@ -96,9 +97,20 @@ void addPicnic(Zoo& zoo, const Picnic& picnic) {
     zoo.hud.PounchButton->onClick.add(grumbler, &Grumbler::braceForPunch);
 }
 
+/// Tufts and daisies wherever there is neither blanket nor path.
+void addMeadow(Scenery& scenery, Random& random) {
+    for (int i = 0; i < 170; ++i) {
+        const Vec3 spot{random.range(lawn.west, lawn.east), 0, random.range(lawn.south, lawn.north)};
+        const auto covers = [spot](const Picnic& picnic) { return glm::distance(spot, middle + picnic.offset) < 2.3f; };
+        if (isPaved(spot, 0.4f) || std::ranges::any_of(picnics, covers)) continue;
+        plant(scenery, i % 8 == 0 ? props::flowers(2) : props::grassTuft(), spot, random);
+    }
+}
+
 void addGarden(Scenery& scenery) {
     addSign(scenery, {lawn.west + 1.5f, 0, 10.6f}, -100, "🧺 Picnic Lawn", palette::coral);
-    addHedge(scenery, {lawn.west + 4, 0, lawn.north - 0.5f}, {lawn.east - 4, 0, lawn.north - 0.5f});
+    const Vec3 halfHedge = worldRight * (layout::picnicHedge.size().x / 2);
+    addHedge(scenery, layout::picnicHedge.centre() - halfHedge, layout::picnicHedge.centre() + halfHedge);
     for (const Vec3& table : {Vec3{25, 0, 13}, Vec3{25.5f, 0, -0.5f}}) {
         scenery.add((models::picnicTable() + models::teaSet().at(0, 0.78f, 0)).at(table));
         scenery.addBox(table + worldUp * 0.39f, {2, 0.78f, 1.7f});
@@ -115,6 +127,7 @@ void addGarden(Scenery& scenery) {
     for (const float z : {2.0f, 6.5f, 11.0f}) plant(scenery, props::floweringBush(), {41.6f, 0, z}, random);
     addFlowerBed(scenery, {32.5f, 0, -1.6f}, 1.1f, 1);
     addFlowerBed(scenery, {33, 0, 13.6f}, 1, 2);
+    addMeadow(scenery, random);
 
     const Vec3 lamps[]{{24, 0, 3.6f}, {24, 0, 10.2f}};
     for (const Vec3& lamp : lamps) scenery.place(props::lamp(), lamp);

@@ -23,7 +23,8 @@ namespace {
 using namespace shop_building;
 
 constexpr float facing = 90;  // east
-constexpr Vec3 middle{-25.5f - depth / 2, 0, layout::shop.centre().z};
+constexpr Vec3 middle = layout::shopBuilding.centre();
+static_assert(layout::shopBuilding.size() == Vec3(depth, 0, width));
 
 /// From the building's own space, in which its door faces +z.
 Vec3 inWorld(Vec3 local) {
@@ -39,7 +40,7 @@ void addBuilding(Scenery& scenery) {
     scenery.addDetail(interior().turned(0, facing, 0).at(middle));
     for (const Block& block : solidBlocks()) addSolid(scenery, block);
 
-    scenery.addLabel("PRANK SHOP", inWorld(signCentre), facing, 0.8f, palette::grape);
+    scenery.addLabel("PRANK SHOP", inWorld(signCentre), facing, 0.9f, palette::grape.darker(0.45f));
     scenery.addLabel("💸 🔫 ⚡", inWorld(windowCentre), facing, 0.6f, {});
     scenery.addLabel("🤡 🥊 🌵", inWorld(windowCentre * Vec3{-1, 1, 1}), facing, 0.6f, {});
     scenery.addLabel("Stare at it, and it is yours!", inWorld(noticeCentre), facing, 0.34f, palette::ink);

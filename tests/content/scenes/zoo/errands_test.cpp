@@ -181,6 +181,22 @@ TEST_F(Errands, TheLineGoesRoundThePenAndFollowsACageThatWasCarriedOff) {
     EXPECT_TRUE(layout::yard.holds(findByName("BabyMonkey")->position()));
 }
 
+TEST_F(Errands, TheLineLeadsRoundWhatIsTooLargeToSideStep) {
+    const std::pair<Vec3, Vec3> ways[]{
+        {{-40, 0, 7}, {-19, 0, 7}},      // the shop
+        {{-37, 0, -20}, {-30, 0, -2}},   // the pens
+        {{25, 0, 11}, {35, 0, 19}},      // the picnic lawn's hedge
+        {{-20, 0, 37}, {-41, 0, 22.5f}}  // the rollercoaster
+    };
+    skipTo(task_id::cap);
+    for (const auto& [from, to] : ways) {
+        findByName("Player")->setPosition(from + worldUp);
+        findByName("CapPick")->setPosition(to + worldUp * 0.3f);
+        play({"wait 0.1", "follow"});
+        EXPECT_TRUE(near(horizontal(findByName("Player")->position()), to, 2));
+    }
+}
+
 TEST_F(Errands, TheBabyRagesAtTheWrongFoodOrTheWrongTime) {
     const std::pair<const char*, Template> cases[] = {{task_id::giveApple, items::banana()},
                                                       {task_id::cap, items::apple()}};

@@ -36,6 +36,7 @@ DailyRewardItem& addCell(Object& row, int day, Vec2 size) {
     item.GreenPanel = green.object();
 
     item.DayPanel = addShape(cell, "DayPanel", at(anchor::top, {0, -28}, {size.x - 24, 36}), Color::white());
+    addShape(item.DayPanel->object(), "Softener", stretched(), Color::white().withAlpha(0.6f));
     addLabel(item.DayPanel->object(), "Day", stretched(), "Day " + std::to_string(day), 24);
     item.Icon = addIcon(cell, "Icon", centred(Vec2(size.x - 24)), Sprite{});
     item.CountText = addTitle(cell, "CountText", at(anchor::bottom, {0, 28}, {size.x - 16, 42}), "", 34);

@@ -13,6 +13,8 @@ void addAirplaneRide(Zoo& zoo, Vec3 centre);
 void addTornadoRide(Zoo& zoo, Vec3 centre);
 void addRollercoaster(Zoo& zoo, Vec3 centre);
 void addBalloon(Zoo& zoo, Vec3 mooring);
+/// The floor, the booths and the lamps between the attractions.
+void addMidway(Scenery& scenery);
 
 /// The floor, the fence and the sign of a round ride, which is closed to walkers.
 void addRoundEnclosure(Zoo& zoo, Vec3 centre, float radius, Color color, const std::string& title);

@@ -62,13 +62,19 @@ Shape stall() {
     Shape shape = box({stallSize.x, stallSize.y, 0.15f}, palette::teal).at(0, stallSize.y / 2, back) +
                   cylinder(0.07f, stallSize.y, Color::white(), 6).at(stallSize.x / 2, 0, -back).paired() +
                   roundedBox({stallSize.x, 0.08f, 0.7f}, 0.03f, palette::wood).at(0, counterHeight - 0.04f, -back) +
-                  roundedBox({2.2f, 0.6f, 0.1f}, 0.05f, palette::panel).at(0, stallSize.y + 0.35f, -back - 0.2f);
+                  roundedBox({2.2f, 0.6f, 0.1f}, 0.05f, palette::panel).at(0, stallSize.y + 0.45f, -back - 0.2f);
     for (int i = 0; i < stripes; ++i) {
         const Color color = i % 2 == 0 ? palette::coral : Color::white();
         shape += (box({stripe, counterHeight - 0.08f, 0.4f}, color).at(0, counterHeight / 2 - 0.04f, -back) +
-                  box({stripe, 0.06f, 1.4f}, color).turned(-12, 0, 0).at(0, stallSize.y + 0.14f, 0.45f - back) +
-                  ellipsoid({stripe / 2, 0.2f, 0.04f}, color, 6).at(0, stallSize.y - 0.04f, -back - 0.24f))
+                  box({stripe, 0.06f, stallSize.z + 0.4f}, color).at(0, stallSize.y, 0) +
+                  cylinder(stripe / 2, 0.04f, color, 12).turned(90, 0, 0).at(0, stallSize.y - 0.1f, -back - 0.24f))
                      .at((static_cast<float>(i) + 0.5f) * stripe - stallSize.x / 2, 0, 0);
+    }
+    for (int i = 0; i < stripes; ++i) {
+        const float width = stallSize.z / stripes;
+        shape += box({0.08f, stallSize.y, width}, i % 2 == 0 ? palette::panel : palette::teal)
+                     .at(stallSize.x / 2, stallSize.y / 2, (static_cast<float>(i) + 0.5f) * width - back)
+                     .paired();
     }
     const auto balloon = [back](Color color, float x, float y) {
         return ellipsoid({0.2f, 0.25f, 0.2f}, color, 8).at(x, y, back - 0.25f);
@@ -108,7 +114,10 @@ void addDartStall(Zoo& zoo, Vec3 centre) {
     zoo.scenery.add(stall().at(centre));
     zoo.scenery.addBox(counter - worldUp * (counterHeight / 2), {stallSize.x, counterHeight, 0.7f});
     zoo.scenery.addBox(wall, {stallSize.x, stallSize.y, 0.15f});
-    zoo.scenery.addLabel("🎯 DARTS", counter + Vec3(0, stallSize.y - 0.45f, -0.27f), 180, 0.45f, palette::ink);
+    for (const float side : {-0.5f, 0.5f}) {
+        zoo.scenery.addBox(centre + stallSize * Vec3(side, 0.5f, 0), {0.1f, stallSize.y, stallSize.z});
+    }
+    zoo.scenery.addLabel("🎯 DARTS", counter + Vec3(0, stallSize.y - 0.35f, -0.27f), 180, 0.45f, palette::ink);
 
     Object& board = zoo.scene.add("DartBoard", wall + Vec3(0, 0.05f, -0.2f));
     board.tag = "DartBoard";

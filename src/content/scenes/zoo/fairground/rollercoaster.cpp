@@ -3,9 +3,11 @@
 #include "content/models/kit.h"
 #include "content/palette.h"
 #include "content/scenery/furniture.h"
+#include "content/scenery/plants.h"
 #include "content/scenes/zoo/fairground/attractions.h"
 #include "content/templates/ride_dummies.h"
 #include "engine/core/curve.h"
+#include "engine/core/random.h"
 
 namespace tocalune {
 namespace {
@@ -120,13 +122,25 @@ void addFences(Scenery& scenery, Vec3 centre) {
     for (int i = 0; i < sides; ++i) addFence(scenery, corner(i), corner(i + 1), 1, Color::white());
 }
 
+void plantInfield(Scenery& scenery, Vec3 centre) {
+    Random random(21);
+    for (const Vec3& foot : {Vec3(-3, 0, 3), Vec3(2.5f, 0, -1)}) {
+        plant(scenery, props::pineTree(), centre + foot, random, 0.9f);
+    }
+    for (int i = 0; i < 16; ++i) {
+        const Vec3 spot = centre + Vec3(random.range(-9, 9), 0, random.range(-7, 9));
+        plant(scenery, i % 4 == 0 ? props::floweringBush() : props::flowers(i), spot, random);
+    }
+}
+
 }  // namespace
 
 void addRollercoaster(Zoo& zoo, Vec3 centre) {
     static const Shape structure = track() + trestles() + station().at(horizontal(trackPoint(0)));
     zoo.scenery.add(structure.at(centre));
     addFences(zoo.scenery, centre);
-    addSign(zoo.scenery, centre + Vec3(-7.5f, 0, -9.8f), 160, "🎢 Banana Express", palette::coral);
+    plantInfield(zoo.scenery, centre);
+    addSign(zoo.scenery, centre + Vec3(-4.7f, 0, -8.35f), 210, "🎢 Banana Express", palette::coral);
 
     Object& train = zoo.scene.add("Rollercoaster", centre);
     train.add<Train>();
