@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/game_time.h"
 #include "engine/graphics/graphics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui.h"
@@ -32,7 +33,12 @@ public:
 
 private:
     void tapButton() {
-        const auto buttons = ui().pressableButtons();
+        // Whatever Escape presses leads away from the game; tapped as often as the rest, it would leave no time to
+        // play.
+        auto buttons = ui().pressableButtons();
+        if (timeScale() > 0 && chance_.chance(0.95f)) {
+            std::erase_if(buttons, [](const auto& button) { return button->key == Key::Escape; });
+        }
         if (!buttons.empty()) touch(ui().screenCentre(chance_.pick(buttons)->object()));
         keepOnFor(chance_.chance(0.8f) ? 0.1f : 2);
     }

@@ -69,6 +69,8 @@ Routine ElephantTaskSystem::DelayedLoadPlacedItems() {
 Routine ElephantTaskSystem::RestorePlacedItemRoutine(const Errand* errand) {
     const Ref<Object> slot = this->*errand->slot;
     if (!slot || preferences().getInt(errand->placedKey) != 1) co_return;
+    // Only a damaged save says both, and the errand needs its item.
+    if (TaskManager::Instance->isStillToDo(errand->taskID)) co_return;
 
     for (int search = 0; search < searches; ++search) {
         if (const Ref<Object> item = findItemFor(*errand, *slot)) {

@@ -16,16 +16,22 @@ constexpr float openingTime = 2;  // seconds
 
 void GateInteraction::onStart() {
     hideButton();
-    if (preferences().getInt(openedKey) != 1) return;
-    isOpened = true;
-    if (gateAnimator) gateAnimator->play("Open", 0, 1);
-    startRoutine(completeInterruptedOpening());
+    if (preferences().getInt(openedKey) == 1) standOpen();
+    startRoutine(agreeWithChain());
 }
 
-Routine GateInteraction::completeInterruptedOpening() {
+void GateInteraction::standOpen() {
+    isOpened = true;
+    if (gateAnimator) gateAnimator->play("Open", 0, 1);
+}
+
+/// An interrupted opening completes its task, and a damaged save does not shut the player in.
+Routine GateInteraction::agreeWithChain() {
+    const bool savedOpen = isOpened;
     // The manager knows its current task only after the starts.
     co_await nextFrame();
-    if (isCurrentTask(taskID)) TaskManager::Instance->CompleteTask(taskID);
+    if (savedOpen && isCurrentTask(taskID)) TaskManager::Instance->CompleteTask(taskID);
+    if (!isOpened && TaskManager::Instance && !TaskManager::Instance->isStillToDo(taskID)) standOpen();
 }
 
 void GateInteraction::onUpdate() {

@@ -34,7 +34,8 @@ private:
 
     void TryAutoOpenGate();
     Routine OpenGateSequence(Ref<Object> key);
-    Routine completeInterruptedOpening();
+    void standOpen();
+    Routine agreeWithChain();
     void hideButton();
 
     Ref<Object> player;

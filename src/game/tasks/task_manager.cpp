@@ -92,6 +92,11 @@ bool TaskManager::IsTaskCompleted(std::string_view taskID) const {
     return position && allTasks[*position].isCompleted;
 }
 
+bool TaskManager::isStillToDo(std::string_view taskID) const {
+    const auto position = positionOf(taskID);
+    return position && *position >= currentTaskIndex && !allTasks[*position].isCompleted;
+}
+
 void TaskManager::makeCurrent(int position) {
     currentTaskIndex = position;
     currentTask = &allTasks[position];

@@ -27,6 +27,8 @@ public:
     void CompleteTask(std::string_view taskID);
 
     bool IsTaskCompleted(std::string_view taskID) const;
+    /// Whether the chain is at that task or will yet come to it.
+    bool isStillToDo(std::string_view taskID) const;
     bool IsCurrentTask(std::string_view taskID) const { return currentTask && currentTask->taskID == taskID; }
 
     void SaveProgress() const;

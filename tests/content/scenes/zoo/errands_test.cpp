@@ -120,6 +120,24 @@ TEST_P(InterruptedErrands, CanBeFinishedAfterAnyStep) {
 INSTANTIATE_TEST_SUITE_P(By, InterruptedErrands, testing::Values("Crash", "Restart"),
                          [](const auto& test) { return test.param; });
 
+TEST_F(Errands, CanBeFinishedAfterRandomPlay) {
+    for (const std::string lastDone : {task_id::pressTrunk, task_id::openGate, task_id::giveApple, task_id::cap}) {
+        play({"warp Destination 3", "random 15", "closeads", "load Tocalune", "wait 1.2"});
+        while (!TaskManager::Instance->IsTaskCompleted(lastDone)) ASSERT_TRUE(workOnTask()) << task();
+    }
+    while (task() != "none") ASSERT_TRUE(workOnTask()) << task();
+}
+
+TEST_F(Errands, ASaveThatContradictsItselfLeavesNoDeadEnd) {
+    preferences().setInt(TaskManager::indexKey, 3);
+    preferences().setInt("CapPickPlaced", 1);
+    preferences().save();
+    play({"wait 0.1"});
+    crash();
+    play({"wait 2", "expect task CapPick", "walk 0 -21"});
+    EXPECT_TRUE(workOnTask());
+}
+
 TEST_F(Errands, AGateLeftWhileOpeningCompletesItsTaskAndOwesNoKey) {
     skipTo(task_id::openGate);
     play({"expect held GateKey", "walk MainGate", "expect pref GateOpened_OpenGateWithKey 1",
