@@ -129,7 +129,7 @@ TEST_F(Errands, CanBeFinishedAfterRandomPlay) {
 }
 
 TEST_F(Errands, ASaveThatContradictsItselfLeavesNoDeadEnd) {
-    preferences().setInt(TaskManager::indexKey, 3);
+    preferences().setInt("TaskManager_Progress_Index", 3);
     preferences().setInt("CapPickPlaced", 1);
     preferences().save();
     play({"wait 0.1"});
