@@ -11,7 +11,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 set(TOCALUNE_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize")
 if(TOCALUNE_SANITIZERS)
     add_compile_options(-fsanitize=${TOCALUNE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=${TOCALUNE_SANITIZERS})
+    # Relocating the sanitizers' tables would take longer than most tests do.
+    add_link_options(-fsanitize=${TOCALUNE_SANITIZERS} -no-pie)
 endif()
 
 find_program(CCACHE ccache)

@@ -31,13 +31,12 @@ int objectCount() {
 
 TEST(LongRun, NothingGrowsOverFiftySceneLoads) {
     setPrintedLogLevel(LogLevel::Fault);
-    pilot::Pilot pilot({.game = {.width = 320, .height = 200, .network = NetworkOption::Offline, .scene = "Tocalune"}});
+    pilot::Pilot pilot({.game = {.network = NetworkOption::Online, .scene = "Tocalune"}});
     int loads = 0;
     const auto visitEveryScene = [&] {
         for (const Catalogue::Entry& scene : gameCatalogue().scenes) {
             pilot.perform(fmt::format("load \"{}\"", scene.name));
             pilot.perform("wait 0.1");
-            pilot.stage().bareFrame(true);
             ++loads;
         }
     };
@@ -48,7 +47,7 @@ TEST(LongRun, NothingGrowsOverFiftySceneLoads) {
     const int objects = objectCount();
 
     for (loads = 0; loads < 50;) visitEveryScene();
-    constexpr std::size_t slack = 500'000;  // bytes
+    constexpr std::size_t slack = 50'000;  // bytes
     EXPECT_LT(bytesAllocated(), bytes + slack);
     EXPECT_EQ(objectCount(), objects);
 }

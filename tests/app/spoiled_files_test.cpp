@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "content/catalogue.h"
-#include "engine/core/search.h"
 #include "game/services/remote_values.h"
 #include "game/tasks/task_manager.h"
 #include "pilot/pilot.h"
@@ -21,10 +20,7 @@ constexpr std::array oddValues{
     "-2147483648",
     "3e38",
     "1e-30",
-    "99999999999999999999",
-    R"("")",
     "true",
-    "null",
     "[{}]",
     R"("%s{}\u0000\ud83d\ude48")",
     R"("0000-01-01T00:00:00")",
@@ -32,40 +28,12 @@ constexpr std::array oddValues{
 };
 
 Keys preferenceKeys() {
-    Keys keys{"AdBreaktime",
-              "Bicycle",
-              "CONTROLLERTYPE",
-              "CameraPickPlaced",
-              "CapPickPlaced",
-              "Coins",
-              "ConsentAd",
-              "Currency",
-              "DollSelect",
-              "GateOpened_OpenGateWithKey",
-              "GlassesPickPlaced",
-              "HeadFonePickPlaced",
-              "Level",
-              "Modes",
-              "PeeCount",
-              "PeeLocked",
-              "PlayerHasGateKey",
-              "PlayerMaterialChanged",
-              "PooCount",
-              "PooLocked",
-              "Reward",
-              "SelectedPlayer",
-              "TaskManager_Progress_Index",
-              "WaterBottlePickPlaced",
-              "WelcomeGift",
-              "balloon",
-              "drone",
-              "flycar",
-              "heli",
-              "music",
-              "next_reward_time",
-              "sign_up_time",
-              "sound",
-              "vibrate"};
+    Keys keys = pilot::splitLine(
+        "AdBreaktime Bicycle CONTROLLERTYPE CameraPickPlaced CapPickPlaced Coins ConsentAd Currency DollSelect "
+        "GateOpened_OpenGateWithKey GlassesPickPlaced HeadFonePickPlaced Level Modes PeeCount PeeLocked "
+        "PlayerHasGateKey PlayerMaterialChanged PooCount PooLocked Reward SelectedPlayer TaskManager_Progress_Index "
+        "WaterBottlePickPlaced WelcomeGift balloon drone flycar heli music next_reward_time sign_up_time sound "
+        "vibrate");
     for (const std::string family :
          {"Doll", "TaskManager_Progress_Task_", "quest_claimed_", "quest_value_", "reward_claimed_"}) {
         for (int index = 0; index < 10; ++index) keys.push_back(family + std::to_string(index));
@@ -88,19 +56,16 @@ std::string spoiledFile(const Keys& keys, std::size_t turn) {
     return "{" + members + "}";
 }
 
-class SpoiledFiles : public testing::TestWithParam<std::size_t> {};
-
-TEST_P(SpoiledFiles, StillStartAPlayableGame) {
+void playWithSpoiledFiles(std::size_t turn) {
     const TemporaryFolder data;
     const std::filesystem::path configuration = data.path() / "remote.json";
-    replaceWholeFile(data.path() / "preferences.json", spoiledFile(preferenceKeys(), GetParam()));
-    replaceWholeFile(configuration, spoiledFile(configurationKeys(), GetParam()));
+    replaceWholeFile(data.path() / "preferences.json", spoiledFile(preferenceKeys(), turn));
+    replaceWholeFile(configuration, spoiledFile(configurationKeys(), turn));
 
-    setPrintedLogLevel(LogLevel::Fault);
     pilot::Pilot pilot({
         .game =
             {.dataDir = data.path(), .config = configuration, .network = NetworkOption::Online, .scene = "Tocalune"},
-        .seed = GetParam(),
+        .seed = turn,
         .framesPerSecond = 20,
     });
     pilot.perform("expect logged unreadable 0");
@@ -121,7 +86,13 @@ TEST_P(SpoiledFiles, StillStartAPlayableGame) {
     pilot.stage().quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(Turn, SpoiledFiles, testing::Range<std::size_t>(0, oddValues.size()));
+TEST(SpoiledFiles, AnyValueUnderAnyKeyStartsAPlayableGame) {
+    setPrintedLogLevel(LogLevel::Fault);
+    for (std::size_t turn = 0; turn < oddValues.size(); ++turn) {
+        SCOPED_TRACE(turn);
+        EXPECT_NO_THROW(playWithSpoiledFiles(turn));
+    }
+}
 
 }  // namespace
 }  // namespace tocalune

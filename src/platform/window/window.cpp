@@ -37,6 +37,12 @@ SDL_Window* openWindow(const Window::Settings& settings) {
 
 Window::Video::Video(bool offscreen) {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+    // Outside a desktop login, merely trying Wayland prints a complaint that is not ours.
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM", SDL_HINT_DEFAULT);
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open the display");
 
     // With no display, SDL falls back on a driver that shows nothing.
