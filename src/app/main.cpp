@@ -12,6 +12,7 @@
 #include "engine/graphics/graphics.h"
 #include "platform/audio/sound_output.h"
 #include "platform/device/desktop_device.h"
+#include "platform/device/heap.h"
 #include "platform/render/renderer.h"
 #include "platform/window/window.h"
 #include "platform/window/window_events.h"
@@ -35,6 +36,7 @@ std::vector<Voice> voicesAtCamera() {
 }
 
 void play(const Options& options) {
+    keepHeapLean();
     Window window({.title = "Tocalune Zoo", .size = {options.width, options.height}, .fullscreen = options.fullscreen});
     Renderer renderer;
     DesktopDevice desktop(reportedNetwork(options.network));

@@ -5,11 +5,13 @@
 #include <CLI/CLI.hpp>
 
 #include "pilot/pilot.h"
+#include "platform/device/heap.h"
 
 namespace tocalune::pilot {
 namespace {
 
 int play(const Settings& settings, const std::string& name, std::istream& script) {
+    keepHeapLean();
     Pilot pilot(settings);
     int lineNumber = 0;
     try {

@@ -13,13 +13,19 @@ namespace {
 constexpr float cellSize = 9;
 constexpr float detailDistance = 17;  // metres from the nearest point of a chunk
 
+template <class T, class Change>
+void append(std::vector<T>& to, const std::vector<T>& more, Change change) {
+    const auto added = to.insert(to.end(), more.begin(), more.end());
+    std::transform(added, to.end(), added, change);
+}
+
 void appendPosed(Mesh& to, const Mesh& from, Vec3 position, float yaw, float scale) {
     const glm::mat3 turn = glm::mat3_cast(euler(0, yaw, 0));
     const auto first = static_cast<std::uint32_t>(to.vertices.size());
-    for (const Vec3& vertex : from.vertices) to.vertices.push_back(position + turn * vertex * scale);
-    for (const Vec3& normal : from.normals) to.normals.push_back(turn * normal);
+    append(to.vertices, from.vertices, [&](Vec3 vertex) { return position + turn * vertex * scale; });
+    append(to.normals, from.normals, [&](Vec3 normal) { return turn * normal; });
     to.colors.insert(to.colors.end(), from.colors.begin(), from.colors.end());
-    for (const std::uint32_t index : from.triangles) to.triangles.push_back(first + index);
+    append(to.triangles, from.triangles, [first](std::uint32_t index) { return first + index; });
 }
 
 /// `corners` are indices into `from`, three for each triangle.

@@ -168,9 +168,10 @@ ClipPtr effectClip(std::string name, float length, Recipe recipe, float peak) {
 
 ClipPtr loopClip(std::string name, float length, Recipe recipe, float peak) {
     auto synthesise = [=, recipe = std::move(recipe)] {
-        const Sound unrolled = recipe();
-        Samples samples(samplesIn(length));
-        for (std::size_t i = 0; i < unrolled.samples().size(); ++i) samples[i % samples.size()] += unrolled.samples()[i];
+        Samples samples = recipe().samples();
+        const std::size_t count = samplesIn(length);
+        for (std::size_t i = count; i < samples.size(); ++i) samples[i % count] += samples[i];
+        samples.resize(count);
         return withPeak(std::move(samples), peak);
     };
     return std::make_shared<AudioClip>(AudioClip{std::move(name), length, std::move(synthesise)});

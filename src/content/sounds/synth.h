@@ -21,7 +21,8 @@ public:
     Sound() = default;
     explicit Sound(Samples samples) : samples_(std::move(samples)) {}
 
-    const Samples& samples() const { return samples_; }
+    const Samples& samples() const& { return samples_; }
+    Samples samples() && { return std::move(samples_); }
     float length() const;
 
     Sound& gain(float factor);

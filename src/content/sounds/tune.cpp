@@ -8,6 +8,7 @@ namespace {
 
 constexpr int stepsPerBar = 8;
 constexpr float strumSpread = 0.012f;  ///< seconds from string to string
+constexpr float ringingOn = 4;  ///< seconds past the last bar
 
 // The mix, beside a lead of 1
 constexpr float bassVolume = 0.7f;
@@ -37,6 +38,10 @@ struct Chord {
 
 float stepLength(const Tune& tune) {
     return 30 / tune.beatsPerMinute;
+}
+
+float lengthOf(const Tune& tune) {
+    return static_cast<float>(wordsOf(tune.chords).size() * tune.leads.size() * stepsPerBar) * stepLength(tune);
 }
 
 Sound chordHit(const Chord& chord, char hit) {
@@ -77,6 +82,7 @@ Sound perform(const Tune& tune) {
     const float step = stepLength(tune);
     std::map<std::string_view, Sound> bars;
     Sound music;
+    music.at(lengthOf(tune) + ringingOn);  // growing bar by bar would take three times the memory
     float barsPlayed = 0;
     for (const Instrument lead : tune.leads) {
         music.add(phrase(lead, tune.melody, step, tune.swing).echo(step * 2, 0.16f), barsPlayed * stepsPerBar * step);
@@ -92,8 +98,7 @@ Sound perform(const Tune& tune) {
 }  // namespace
 
 ClipPtr tuneClip(std::string name, const Tune& tune) {
-    const std::size_t steps = wordsOf(tune.chords).size() * tune.leads.size() * stepsPerBar;
-    return loopClip(std::move(name), static_cast<float>(steps) * stepLength(tune), [tune] { return perform(tune); });
+    return loopClip(std::move(name), lengthOf(tune), [tune] { return perform(tune); });
 }
 
 }  // namespace tocalune::synth

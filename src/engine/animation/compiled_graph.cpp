@@ -85,6 +85,7 @@ private:
             const std::size_t joint = jointMovedBy(track);
             if (std::ranges::count(clip.joints, joint) == 0) clip.joints.push_back(joint);
         }
+        clip.frames.reserve(clip.frameCount * clip.joints.size());
         for (std::size_t frame = 0; frame < clip.frameCount; ++frame) {
             const float time = static_cast<float>(frame) / static_cast<float>(clip.frameCount - 1);
             for (const std::size_t joint : clip.joints) {

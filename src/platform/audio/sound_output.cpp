@@ -14,6 +14,7 @@ namespace tocalune {
 namespace {
 
 constexpr float unnoticedDelay = 0.12f;  ///< seconds; a clip that is no later than this still plays from its beginning
+constexpr float longestKept = 20;  ///< seconds; a longer clip is let go of when it stops
 constexpr float masterGain = 1.4f;  ///< makes up for what panning takes from each speaker
 
 template <class Future>
@@ -24,7 +25,9 @@ bool isReady(const Future& future) {
 ALuint makeBuffer(const ClipPtr& clip) {
     std::vector<std::int16_t> data;
     guarded(typeid(AudioClip), [&] {
-        for (const float sample : clip->synthesise()) {
+        const Samples samples = clip->synthesise();
+        data.reserve(samples.size());
+        for (const float sample : samples) {
             data.push_back(static_cast<std::int16_t>(sample * std::numeric_limits<std::int16_t>::max()));
         }
     });
@@ -89,12 +92,24 @@ public:
         std::erase_if(channels_, [&](const auto& entry) {
             return std::ranges::find(voices, entry.first, &Voice::id) == voices.end();
         });
+        dropFinishedMusic(voices);
         for (const Voice& voice : voices) {
             if (Channel* channel = channelFor(voice)) channel->follow(voice, paused);
         }
     }
 
 private:
+    /// A tune takes megabytes, and is soon made again.
+    void dropFinishedMusic(const std::vector<Voice>& voices) {
+        std::erase_if(buffers_, [&](const auto& entry) {
+            const auto& [clip, buffer] = entry;
+            const bool playing = std::ranges::find(voices, clip, &Voice::clip) != voices.end();
+            if (playing || clip->length <= longestKept || !isReady(buffer)) return false;
+            alDeleteBuffers(1, &buffer.get());
+            return true;
+        });
+    }
+
     /// A voice gets its channel once it can be heard and its clip has been synthesised.
     Channel* channelFor(const Voice& voice) {
         if (const auto found = channels_.find(voice.id); found != channels_.end()) return &found->second;

@@ -26,6 +26,13 @@ Vec3 sideways(const LineRenderer& line, std::size_t index, Vec3 eye) {
     return normalized(glm::cross(along, line.style == LineRenderer::Style::FacingCamera ? eye - point : worldUp));
 }
 
+/// Holds the label, whatever its letters and whichever way it is turned.
+Bounds roomFor(const WorldLabel& label) {
+    const float width = label.maxWidth > 0 ? label.maxWidth : label.height * static_cast<float>(label.text.size());
+    const float reach = glm::length(Vec2(width, label.height) * Vec2(label.object().worldScale())) / 2;
+    return {label.object().position() - reach, label.object().position() + reach};
+}
+
 Color colorNow(const ParticleSystem::Particle& particle, const ParticleStyle& style) {
     const float life = particle.age / particle.lifetime;
     Color color = particle.color * lerp(Color::white(), style.endTint, life);
@@ -86,6 +93,7 @@ void EffectsPass::addLabel(const WorldLabel& label, const View& view) {
     const Vec3 centre = object.position();
     if (label.text.empty() || glm::distance(centre, view.eye) > label.drawDistance) return;
     if (!label.facesCamera && glm::dot(object.forward(), centre - view.eye) <= 0) return;
+    if (!view.sees(roomFor(label))) return;
 
     constexpr float largeLetters = 0.45f;  // metres
     const TexturePtr& picture = labels_.picture(label.text, label.height < largeLetters ? 64 : 128, label.color);

@@ -127,6 +127,7 @@ void stamp(Texture& target, const Texture& picture, glm::ivec2 corner, Color tin
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             const Vec4 over = pixelAt(picture, x, y) * factor;
+            if (over.a <= 0) continue;
             const Vec4 under = pixelAt(target, corner.x + x, corner.y + y);
             setPixel(target, corner.x + x, corner.y + y, over + under * (1 - over.a));
         }

@@ -7,7 +7,8 @@ namespace tocalune::gl {
 
 namespace {
 
-void attachShader(GLuint program, GLenum stage, const std::string& body) {
+/// The shader lives for as long as it stays attached.
+GLuint attachShader(GLuint program, GLenum stage, const std::string& body) {
     const std::string source = "#version 300 es\nprecision highp float;\n" + body;
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
@@ -21,6 +22,7 @@ void attachShader(GLuint program, GLenum stage, const std::string& body) {
     glAttachShader(program, shader);
     glDeleteShader(shader);
     if (!compiled) throw std::runtime_error(std::string("cannot compile a shader: ") + message.data());
+    return shader;
 }
 
 }  // namespace
@@ -38,20 +40,17 @@ void Pacer::drew(int triangles) {
     (pace_ == Pace::InStep ? glFinish : glFlush)();
 }
 
-Texture makeTexture(glm::ivec2 size, const void* pixels, Filter filter) {
+Texture makeTexture(glm::ivec2 size, const void* pixels) {
     Texture texture;
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    filter == Filter::Mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    if (filter == Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     return texture;
 }
 
-void describeVertices(std::size_t stride, std::initializer_list<Attribute> attributes) {
-    GLuint location = 0;
+void describeVertices(std::size_t stride, std::initializer_list<Attribute> attributes, GLuint location) {
     for (const Attribute& attribute : attributes) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, attribute.count, attribute.type, attribute.type != GL_FLOAT,
@@ -60,9 +59,10 @@ void describeVertices(std::size_t stride, std::initializer_list<Attribute> attri
 }
 
 Program::Program(const std::string& vertexSource, const std::string& fragmentSource) : name_(glCreateProgram()) {
-    attachShader(name_, GL_VERTEX_SHADER, vertexSource);
-    attachShader(name_, GL_FRAGMENT_SHADER, fragmentSource);
+    const std::array shaders{attachShader(name_, GL_VERTEX_SHADER, vertexSource),
+                             attachShader(name_, GL_FRAGMENT_SHADER, fragmentSource)};
     glLinkProgram(name_);
+    for (const GLuint shader : shaders) glDetachShader(name_, shader);
 
     GLint linked = GL_FALSE;
     std::array<char, 1024> message{};

@@ -59,10 +59,8 @@ private:
     int waiting_ = 0;
 };
 
-enum class Filter { Linear, Mipmaps };
-
 /// A bound RGBA texture, clamped at its edges. `pixels` may be null.
-Texture makeTexture(glm::ivec2 size, const void* pixels, Filter filter = Filter::Linear);
+Texture makeTexture(glm::ivec2 size, const void* pixels);
 
 /// Binds the buffer and replaces what it holds.
 template <class T>
@@ -82,8 +80,8 @@ struct Attribute {
     std::size_t offset;
 };
 
-/// Gives the bound vertex array its attributes, at locations 0, 1 and so on, from the bound buffer.
-void describeVertices(std::size_t stride, std::initializer_list<Attribute> attributes);
+/// Gives the bound vertex array its attributes, from that location on, out of the bound buffer.
+void describeVertices(std::size_t stride, std::initializer_list<Attribute> attributes, GLuint location = 0);
 
 /// A linked pair of shaders.
 class Program {

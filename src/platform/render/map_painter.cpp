@@ -43,10 +43,11 @@ Mat4 flatProjection(Vec2 reach) {
 
 }  // namespace
 
-MapPainter::MapPainter(TextureCache& textures, LabelCache& labels, EffectsPass& effects)
+MapPainter::MapPainter(TextureCache& textures, LabelCache& labels, EffectsPass& effects, const EdgeFilter& edges)
     : textures_(textures),
       labels_(labels),
       effects_(effects),
+      edges_(edges),
       dot_(paintTexture(32, 32, [](Vec2 uv) { return filled({}, insideCircle(uv), 0.06f); })),
       arrow_(paintTexture(64, 64, arrowhead)),
       corners_(paintTexture(192, 192, [](Vec2 uv) { return filled({}, 0.01f - insideCircle(uv), 0.01f); })) {}
@@ -58,7 +59,7 @@ void MapPainter::drawChart(const FixedParts& parts, const Daylight& light, const
     const gl::Framebuffer result = drawOn(*chart_, chartSize);
     const Vec3 eye = charted_.centre() + worldUp * 200.0f;
     const Vec2 reach = Vec2(charted_.size().x, charted_.size().z) / 2.0f;
-    const FilteredTarget target(chartSize);
+    const FilteredTarget target(chartSize, edges_);
     target.begin(uncharted);
     surfaces.draw(parts.items, {fromAbove(eye, 0), flatProjection(reach), chartSize, withoutHaze(light)}, shadows, gl::Pace::InStep);
     target.copyTo(result);

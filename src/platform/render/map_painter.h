@@ -7,6 +7,7 @@
 
 namespace tocalune {
 
+class EdgeFilter;
 class MapMarker;
 class MapView;
 class Object;
@@ -14,7 +15,7 @@ class Object;
 /// Keeps the picture of a map view up to date, from a chart of the fixed parts that is drawn once.
 class MapPainter {
 public:
-    MapPainter(TextureCache& textures, LabelCache& labels, EffectsPass& effects);
+    MapPainter(TextureCache& textures, LabelCache& labels, EffectsPass& effects, const EdgeFilter& edges);
 
     bool hasChart() const { return chart_.has_value(); }
     void drawChart(const FixedParts& parts, const Daylight& light, const SurfacePass& surfaces, const ShadowMap& shadows);
@@ -30,6 +31,7 @@ private:
     TextureCache& textures_;
     LabelCache& labels_;
     EffectsPass& effects_;
+    const EdgeFilter& edges_;
     QuadBatch quads_;
     TexturePtr dot_;
     TexturePtr arrow_;

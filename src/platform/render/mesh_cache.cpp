@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::size_t simplifiedPerFrame = 2500;  // vertices
 constexpr std::size_t worthSimplifying = 24;      // vertices
+constexpr GLuint uvLocation = 3;
 
 bool canSimplify(const Mesh& mesh) {
     const bool everChanges = mesh.revision != 0;
@@ -20,7 +21,6 @@ struct Vertex {
     Vec3 position;
     std::uint32_t normal;
     std::uint32_t color;
-    Vec2 uv;
 };
 
 template <class T>
@@ -51,14 +51,16 @@ void GpuMesh::upload() {
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Color color = entryOr(mesh.colors, i, {});
         packed.push_back({mesh.vertices[i], glm::packSnorm4x8({entryOr(mesh.normals, i, worldUp), 0}),
-                          glm::packUnorm4x8({color.r, color.g, color.b, color.a}), entryOr(mesh.uvs, i, {})});
+                          glm::packUnorm4x8({color.r, color.g, color.b, color.a})});
     }
     gl::fill(GL_ARRAY_BUFFER, vertices_, packed, GL_STATIC_DRAW);
     gl::fill(GL_ELEMENT_ARRAY_BUFFER, indices_, mesh.triangles, GL_STATIC_DRAW);
     gl::describeVertices(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
                                           {4, GL_BYTE, offsetof(Vertex, normal)},
-                                          {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
-                                          {2, GL_FLOAT, offsetof(Vertex, uv)}});
+                                          {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}});
+    if (mesh.uvs.empty()) return glDisableVertexAttribArray(uvLocation);
+    gl::fill(GL_ARRAY_BUFFER, uvs_.emplace(), mesh.uvs, GL_STATIC_DRAW);
+    gl::describeVertices(sizeof(Vec2), {{2, GL_FLOAT, 0}}, uvLocation);
 }
 
 void MeshCache::beginFrame() {

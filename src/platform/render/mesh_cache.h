@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/graphics/bounds.h"
 #include "engine/graphics/mesh.h"
@@ -28,6 +29,7 @@ private:
     Bounds bounds_;
     gl::VertexArray layout_;
     gl::Buffer vertices_;
+    std::optional<gl::Buffer> uvs_;
     gl::Buffer indices_;
 };
 

@@ -49,7 +49,8 @@ View viewOf(const Portrait& portrait, glm::ivec2 size) {
 
 }  // namespace
 
-void paintPortrait(const Texture& picture, GLuint onto, const Gatherer& gatherer, const SurfacePass& surfaces) {
+// Its edges are smoothed by drawing it twice the size, which needs no shader variants of its own.
+Bitmap paintPortrait(const Texture& picture, const Gatherer& gatherer, const SurfacePass& surfaces) {
     DrawItems solid;
     DrawItems translucent;
     for (const Portrait::Part& part : picture.portrait->parts) {
@@ -58,20 +59,19 @@ void paintPortrait(const Texture& picture, GLuint onto, const Gatherer& gatherer
     }
 
     const Interruption interruption;
-    const glm::ivec2 size(picture.width, picture.height);
+    const glm::ivec2 size(2 * picture.width, 2 * picture.height);
     const View view = viewOf(*picture.portrait, size);
     const ShadowMap noShadows;
-    const gl::Framebuffer result = drawOn(onto, size);
-    const SampledTarget target(size, GL_RGBA8);
+    const SampledTarget target(size, GL_RGBA8, SampledTarget::oneSample);
     target.begin(Color::clear());
     surfaces.draw(solid, view, noShadows);
     {
         const Blending blending;
         surfaces.draw(translucent, view, noShadows);
     }
-    target.copyTo(result);
-    glBindTexture(GL_TEXTURE_2D, onto);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    Bitmap large(size);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, large.bytes.data());
+    return large.halved();
 }
 
 }  // namespace tocalune

@@ -4,8 +4,6 @@ namespace tocalune {
 
 namespace {
 
-constexpr int samplesPerPixel = 4;
-
 const char* const edgeFilterShader = R"(
     in vec2 spot;
     uniform sampler2D picture;
@@ -74,24 +72,30 @@ void RenderTarget::copyTo(GLuint framebuffer) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
-SampledTarget::SampledTarget(glm::ivec2 size, GLenum format) : RenderTarget(size, samplesPerPixel) {
-    attach(color_, format, size, samplesPerPixel, GL_COLOR_ATTACHMENT0);
+SampledTarget::SampledTarget(glm::ivec2 size, GLenum format, int samples) : RenderTarget(size, samples) {
+    attach(color_, format, size, samples, GL_COLOR_ATTACHMENT0);
 }
 
 void SampledTarget::copy() const {
     glBlitFramebuffer(0, 0, size().x, size().y, 0, 0, size().x, size().y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-FilteredTarget::FilteredTarget(glm::ivec2 size)
-    : RenderTarget(size, 0), color_(gl::makeTexture(size, nullptr)), filter_(coverShader, edgeFilterShader) {
+EdgeFilter::EdgeFilter() : program_(coverShader, edgeFilterShader) {}
+
+void EdgeFilter::draw(GLuint picture, glm::ivec2 size) const {
+    program_.use();
+    program_.set("size", Vec2(size));
+    glBindTexture(GL_TEXTURE_2D, picture);
+    coverTarget();
+}
+
+FilteredTarget::FilteredTarget(glm::ivec2 size, const EdgeFilter& filter)
+    : RenderTarget(size, 0), color_(gl::makeTexture(size, nullptr)), filter_(filter) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
 }
 
 void FilteredTarget::copy() const {
-    filter_.use();
-    filter_.set("size", Vec2(size()));
-    glBindTexture(GL_TEXTURE_2D, color_);
-    coverTarget();
+    filter_.draw(color_, size());
 }
 
 gl::Framebuffer drawOn(GLuint texture, glm::ivec2 size) {

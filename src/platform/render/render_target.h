@@ -37,11 +37,13 @@ private:
     gl::Framebuffer framebuffer_;
 };
 
-/// Takes four samples for each pixel, which costs a graphics card next to nothing.
+/// Takes several samples for each pixel, which costs a graphics card next to nothing.
 class SampledTarget final : public RenderTarget {
 public:
+    static constexpr int oneSample = 0;  ///< as GL counts them
+
     /// `format` must be that of wherever the picture is copied to.
-    SampledTarget(glm::ivec2 size, GLenum format);
+    SampledTarget(glm::ivec2 size, GLenum format, int samples = 4);
 
 private:
     void copy() const override;
@@ -49,17 +51,28 @@ private:
     gl::Renderbuffer color_;
 };
 
-/// Finds the edges afterwards and blurs along them, which takes a software renderer half as long. It spares what has
-/// been drawn with an alpha below 1.
+/// Finds the edges in a picture and blurs along them. It spares what has been drawn with an alpha below 1.
+class EdgeFilter {
+public:
+    EdgeFilter();
+
+    /// Covers the bound framebuffer with the filtered picture.
+    void draw(GLuint picture, glm::ivec2 size) const;
+
+private:
+    gl::Program program_;
+};
+
+/// Smooths its edges afterwards, which takes a software renderer half as long.
 class FilteredTarget final : public RenderTarget {
 public:
-    explicit FilteredTarget(glm::ivec2 size);
+    FilteredTarget(glm::ivec2 size, const EdgeFilter& filter);
 
 private:
     void copy() const override;
 
     gl::Texture color_;
-    gl::Program filter_;
+    const EdgeFilter& filter_;
 };
 
 /// A bound framebuffer that draws on all of a texture.

@@ -15,8 +15,8 @@ namespace {
 
 constexpr GLuint windowFramebuffer = 0;
 
-std::unique_ptr<RenderTarget> targetForWindow(glm::ivec2 size) {
-    if (gl::drawsInSoftware()) return std::make_unique<FilteredTarget>(size);
+std::unique_ptr<RenderTarget> targetForWindow(glm::ivec2 size, const EdgeFilter& edges) {
+    if (gl::drawsInSoftware()) return std::make_unique<FilteredTarget>(size, edges);
     GLint alphaBits = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
@@ -28,14 +28,17 @@ std::unique_ptr<RenderTarget> targetForWindow(glm::ivec2 size) {
 struct Renderer::Passes {
     Fonts fonts;
     TextureCache textures;
-    WorldPainter world{textures, fonts};
+    EdgeFilter edges;
+    WorldPainter world{textures, fonts, edges};
     UiPass ui{textures, fonts};
     std::unique_ptr<RenderTarget> target;
     glm::ivec2 size;
     Load load;
 };
 
-Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
+Renderer::Renderer() : passes_(std::make_unique<Passes>()) {
+    glReleaseShaderCompiler();  // the passes have all their programs, and it holds several megabytes
+}
 
 Renderer::~Renderer() = default;
 
@@ -46,7 +49,9 @@ void Renderer::draw(int width, int height) {
     passes.textures.dropUnused();
 
     if (const Ref<Camera> camera = mainCamera()) {
-        if (!passes.target || passes.target->size() != passes.size) passes.target = targetForWindow(passes.size);
+        if (!passes.target || passes.target->size() != passes.size) {
+            passes.target = targetForWindow(passes.size, passes.edges);
+        }
         passes.load = passes.world.draw(*camera, *passes.target);
         passes.target->copyTo(windowFramebuffer);
     } else {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/graphics/texture.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/gl.h"
 #include "platform/render/resource_cache.h"
 
@@ -12,8 +13,8 @@ namespace tocalune {
 /// (GL_ONE, GL_ONE_MINUS_SRC_ALPHA).
 class TextureCache {
 public:
-    /// Draws a portrait on the GL texture of that name, and leaves the GL state as it found it.
-    std::function<void(const Texture&, GLuint)> paintPortrait;
+    /// Draws a texture's portrait, and leaves the GL state as it found it.
+    std::function<Bitmap(const Texture&)> paintPortrait;
 
     /// Makes the copy if there is none yet, which changes the texture that is bound.
     GLuint nameOf(const TexturePtr& texture);

@@ -24,10 +24,10 @@ Renderer::Load loadOf(const DrawList& list) {
 
 }  // namespace
 
-WorldPainter::WorldPainter(TextureCache& textures, Fonts& fonts)
-    : labels_(fonts), gatherer_(meshes_, textures), effects_(textures, labels_), maps_(textures, labels_, effects_) {
-    textures.paintPortrait = [this](const Texture& picture, GLuint onto) {
-        paintPortrait(picture, onto, gatherer_, surfaces_);
+WorldPainter::WorldPainter(TextureCache& textures, Fonts& fonts, const EdgeFilter& edges)
+    : labels_(fonts), gatherer_(meshes_, textures), effects_(textures, labels_), maps_(textures, labels_, effects_, edges) {
+    textures.paintPortrait = [this](const Texture& picture) {
+        return paintPortrait(picture, gatherer_, surfaces_);
     };
 }
 

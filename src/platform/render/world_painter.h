@@ -16,7 +16,7 @@ class Camera;
 /// Takes the scene through the passes that draw it, in order.
 class WorldPainter {
 public:
-    WorldPainter(TextureCache& textures, Fonts& fonts);
+    WorldPainter(TextureCache& textures, Fonts& fonts, const EdgeFilter& edges);
 
     /// Draws what the camera sees on the target, and brings the maps up to date.
     Renderer::Load draw(const Camera& camera, const RenderTarget& target);

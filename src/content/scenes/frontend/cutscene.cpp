@@ -14,6 +14,7 @@
 #include "engine/core/search.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/line_renderer.h"
+#include "engine/graphics/map_view.h"
 #include "game/frontend/cut_scene_manager.h"
 #include "game/player/locomotion/character.h"
 
@@ -79,6 +80,7 @@ void addZooWithoutPlayer(Scene& scene) {
         Object& root = *rootObjects()[i];
         for (const Ref<Canvas>& canvas : root.getAllInChildren<Canvas>(Among::All)) canvas->setEnabled(false);
         if (root.get<LineRenderer>()) root.setActive(false);
+        for (const Ref<MapView>& map : root.getAllInChildren<MapView>(Among::All)) map->setEnabled(false);
         if (const Ref<TessarkCharacterAIO> body = root.get<TessarkCharacterAIO>()) {
             body->enableMovementControl = false;
             body->playerCamera->object().setActive(false);

@@ -75,6 +75,14 @@ void prepare(btPersistentManifold& manifold, Touches& touches) {
 
 }  // namespace
 
+btDefaultCollisionConstructionInfo BulletMachinery::smallPools() {
+    constexpr int pairs = 512;
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = pairs;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = pairs;
+    return pools;
+}
+
 bool BulletMachinery::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
     if (!a->isActive() && !b->isActive()) return false;
     for (const PlacedCollider* first : ours(a).parts) {

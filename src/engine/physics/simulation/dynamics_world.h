@@ -14,7 +14,10 @@ struct BulletMachinery {
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
     };
 
-    btDefaultCollisionConfiguration configuration;
+    /// Bullet's own pools take megabytes, for thousands of touching pairs. Pairs beyond a pool go on the heap.
+    static btDefaultCollisionConstructionInfo smallPools();
+
+    btDefaultCollisionConfiguration configuration{smallPools()};
     Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
