@@ -17,7 +17,7 @@ constexpr float screenMargin = 6;
 
 constexpr std::array<Attraction, 6> allAttractions{{
     {"🐘", "🧢", "Meet the elephant!", "He has lost his things again. Can you find them?", palette::orange},
-    {"🎢", "🎈", "Visit the fairground!", "Rides that whirl, darts that fly and hoops to shoot.", palette::coral},
+    {"🎢", "🎠", "Visit the fairground!", "Rides that whirl, darts that fly and hoops to shoot.", palette::coral},
     {"🍌", "🍎", "Fresh from the orchard", "Shake a tree. Eat the fruit. Or throw it.", palette::leaves},
     {"🚗", "🏁", "Take a joyride!", "A car and a bike wait in the garage. No licence needed.", palette::blue},
     {"🦒", "🦩", "Tall tales at the pens", "Say hello to the giraffe, the zebra and the flamingos.", palette::teal},

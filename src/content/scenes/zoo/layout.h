@@ -54,6 +54,7 @@ inline constexpr Plot picnicHedge{24, 15.1f, 38, 15.9f};
 inline constexpr Plot fairground{-44, 22, 2, 44};
 inline constexpr Plot coaster{-43, 24, -23, 44};  ///< fenced off, within the fairground
 inline constexpr Plot motorPark{5, 22, 44, 44};   ///< the garage and the loop road
+inline constexpr Plot garage{5.5f, 32, 13.1f, 37};
 
 /// The paths, kept free of obstacles but for the fountain.
 inline constexpr std::array<Plot, 4> paths{{

@@ -16,8 +16,8 @@ constexpr Vec3 outsideShopDoor{layout::shopBuilding.east + 2, 0, layout::shopBui
 
 /// The parlour counts, since a step on one of its pads starts a video.
 constexpr Plot pensAndParlour{layout::pens.west, layout::pens.south, layout::pawParlour.east, layout::pens.north};
-constexpr std::array obstacles{pensAndParlour, layout::shopBuilding, layout::kiosks, layout::coaster,
-                               layout::picnicHedge};
+constexpr std::array obstacles{pensAndParlour,  layout::shopBuilding, layout::kiosks,
+                               layout::coaster, layout::garage,       layout::picnicHedge};
 
 /// Whether the straight way between two points on either side of the wall passes well inside the opening.
 bool passesThroughGate(Vec3 from, Vec3 to) {

@@ -2,6 +2,7 @@
 #include "content/models/motor_vehicles.h"
 #include "content/scenery/furniture.h"
 #include "content/scenery/plants.h"
+#include "content/scenes/zoo/layout.h"
 #include "content/scenes/zoo/motor_park/grounds.h"
 #include "content/scenes/zoo/zoo.h"
 #include "engine/core/random.h"
@@ -13,9 +14,9 @@ namespace {
 
 using namespace kit;
 
-constexpr Vec3 doorstep{9.3f, 0, 32};  // the middle of the front, which faces south
-constexpr float width = 7.6f;
-constexpr float depth = 5;
+constexpr float width = layout::garage.size().x;
+constexpr float depth = layout::garage.size().z;
+constexpr Vec3 doorstep{layout::garage.centre().x, 0, layout::garage.south};  // the front faces south
 constexpr float eaves = 3.3f;
 constexpr float rise = 1.7f;  // of the vaulted roof
 constexpr float south = 180;
