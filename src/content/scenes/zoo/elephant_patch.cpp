@@ -23,7 +23,7 @@ using namespace kit;
 
 constexpr float heading = 150;  // toward the player's start
 constexpr float figureScale = 0.88f;
-constexpr float girth = 1.7f;  // metres around its feet that it needs for turning
+constexpr float girth = 2.6f;  // metres around its feet, which keep the view out of its trunk
 /// Its zone lies before its trunk and turns with it, so that the player meets it face to face and sees it whole.
 constexpr Vec3 zoneFromFeet{0, 1.5f, 2.7f};
 
@@ -45,16 +45,17 @@ void addSlots(ElephantTaskSystem& giver, Object& figure) {
 
 /// The water that it blows when it trumpets.
 ParticleSystem& addSpray(Object& trunkEnd) {
-    auto& spray = trunkEnd.addChild("Spray", {0, -0.4f, 0}).add<ParticleSystem>(ParticleStyle{
-        .rate = 130,
-        .duration = 1.2f,
-        .lifetime = {0.9f, 1.3f},
-        .speed = {2, 3.5f},
-        .direction = -worldUp,
-        .gravity = 7,
-        .size = {0.06f, 0.14f},
-        .colors = {palette::water, palette::sky, Color::white()},
-    });
+    auto& spray = trunkEnd.addChild("Spray", {0, -0.4f, 0})
+                      .add<ParticleSystem>(ParticleStyle{
+                          .rate = 130,
+                          .duration = 1.2f,
+                          .lifetime = {0.9f, 1.3f},
+                          .speed = {2, 3.5f},
+                          .direction = -worldUp,
+                          .gravity = 7,
+                          .size = {0.06f, 0.14f},
+                          .colors = {palette::water, palette::sky, Color::white()},
+                      });
     spray.playOnEnable = false;
     return spray;
 }
@@ -71,7 +72,8 @@ Object& addFigure(Object& pivot) {
 void addElephant(Zoo& zoo) {
     Object& pivot = zoo.scene.add("ElephantStand", layout::elephant).setLocalEuler({0, heading, 0}).addChild("Pivot");
     Object& figure = addFigure(pivot);
-    zoo.scenery.addPost(layout::elephant, girth, 2 * girth);
+    // Sunk, so that it is widest at the height of the player.
+    zoo.scenery.addPost(layout::elephant - worldUp * (girth / 2), girth, 2 * girth);
 
     auto& turning = pivot.add<TurnToPlayer>();
     turning.player = zoo.player;
@@ -124,8 +126,10 @@ Shape beachBall() {
 
 void dress(Scenery& scenery) {
     static const Shape pit = sandPit();
-    static const Prop bales{hayBale().at(-0.52f, 0, 0).row(2, {1.04f, 0, 0}) + hayBale().turned(0, 12, 0).at(0, 0.55f, 0),
-                            box({2, 0.55f, 0.6f}, hay).at(0, 0.275f, 0), {2, 1.1f, 0.6f}};
+    static const Prop bales{
+        hayBale().at(-0.52f, 0, 0).row(2, {1.04f, 0, 0}) + hayBale().turned(0, 12, 0).at(0, 0.55f, 0),
+        box({2, 0.55f, 0.6f}, hay).at(0, 0.275f, 0),
+        {2, 1.1f, 0.6f}};
     static const Prop tub{waterTub(), cylinder(0.58f, 0.55f, palette::wood, 6), {1.2f, 0.55f, 1.2f}, true};
     static const Prop ball{beachBall(), {}, Vec3(0.84f), true};
 

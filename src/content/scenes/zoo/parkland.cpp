@@ -85,7 +85,7 @@ std::vector<Vec3> Gardener::scatter(const Plot& plot, float spacing) {
 void Gardener::addSeat(Vec3 point, float yaw) {
     if (!isFree(point, 0.55f)) return;
     scenery_.place(props::bench(), point, yaw);
-    const Vec3 beside = point + euler(0, yaw, 0) * worldRight * 1.4f;
+    const Vec3 beside = point + euler(0, yaw, 0) * worldRight * 1.15f;
     if (random_.chance(0.5f) && claim(beside, 0.3f)) scenery_.place(props::bin(), beside, yaw);
     claims_.push_back({point, 1});
 }
