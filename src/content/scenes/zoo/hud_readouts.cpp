@@ -63,7 +63,7 @@ Text& addSpeechBubble(Object& readouts) {
     speaker.cornerRadius = Image::fullyRound;
     addIcon(speaker.object(), "Icon", centred({48, 48}), "🐘");
 
-    Text& speech = addLabel(bubble.object(), "taskText", stretched({20, 7}, {6, 0}), "", 21);
+    Text& speech = addLabel(bubble.object(), "taskText", stretched({20, 7}, {6, 0}), "", 20);
     speech.alignment = anchor::left;
     speech.wraps = true;
     bubble.object().add<SpeechBubble>(speech);
