@@ -1,7 +1,7 @@
 #include "content/catalogue.h"
 
-#include "content/scenes/frontend/frontend.h"
 #include "content/scenes/bicycle/bicycle_scene.h"
+#include "content/scenes/frontend/frontend.h"
 #include "content/scenes/zoo/zoo.h"
 #include "content/templates/items.h"
 #include "game/shared/layers.h"
@@ -26,12 +26,9 @@ LayerTable layerTable() {
 Catalogue gameCatalogue() {
     Catalogue catalogue;
     catalogue.scenes = {
-        {"Consent", buildConsent},
-        {"Intro", buildIntro},
-        {"MainMenu", buildMainMenu},
-        {"Character Selection", buildCharacterSelection},
-        {"Cutscene", buildCutscene},
-        {"Tocalune", buildZoo, "Gameplay"},
+        {"Consent", buildConsent},      {"Intro", buildIntro},
+        {"MainMenu", buildMainMenu},    {"Character Selection", buildCharacterSelection},
+        {"Cutscene", buildCutscene},    {"Tocalune", buildZoo, "Gameplay"},
         {"Bicycle", buildBicycleScene},
     };
     catalogue.resources = {

@@ -44,7 +44,7 @@ Object& require(const std::string& name) {
 
 Vec3 aimPoint(Object& object) {
     for (const Ref<Collider>& collider : object.getAll<Collider>()) {
-        if (collider->running() && !collider->isTrigger()) return collider->worldCenter();
+        if (collider->running() && !collider->isTrigger()) return collider->worldCentre();
     }
     Bounds seen;
     for (const Ref<MeshRenderer>& part : object.getAllInChildren<MeshRenderer>()) seen.include(part->bounds());

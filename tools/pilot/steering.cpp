@@ -36,8 +36,7 @@ Object& eye() {
 
 /// Yaw and upward pitch, in degrees.
 Vec2 bearingOf(Vec3 direction) {
-    return {toDegrees(std::atan2(direction.x, direction.z)),
-            toDegrees(std::atan2(direction.y, std::hypot(direction.x, direction.z)))};
+    return {yawOf(direction), toDegrees(std::atan2(direction.y, std::hypot(direction.x, direction.z)))};
 }
 
 Vec2 turnToward(Vec3 direction) {
@@ -68,7 +67,7 @@ std::optional<Vec3> standingPlace(Vec3 above) {
         const Vec3 centre = ground->point + worldUp * (height + clearance);
         if (!overlapSphere(centre, body->radius(), solid, Triggers::Ignore).empty()) return std::nullopt;
     }
-    return ground->point + worldUp * (body->height() / 2 + clearance) - body->center();
+    return ground->point + worldUp * (body->height() / 2 + clearance) - body->centre();
 }
 
 bool seesFrom(Vec3 place, Object& target) {
@@ -86,8 +85,7 @@ std::optional<Vec3> placeNear(Object& target, float distance) {
     for (int i = 0; i < directions; ++i) {
         const int steps = i % 2 == 0 ? i / 2 : -(i + 1) / 2;
         const float yaw = playersSide + 360.0f / directions * static_cast<float>(steps);
-        const auto place =
-            standingPlace(target.position() + euler(0, yaw, 0) * worldForward * distance + worldUp * 0.4f);
+        const auto place = standingPlace(target.position() + alongYaw(yaw) * distance + worldUp * 0.4f);
         if (place && seesFrom(*place, target)) return place;
         if (!blind) blind = place;
     }

@@ -10,7 +10,7 @@ namespace {
 
 Object& addNoticeCanvas(Object& parent, std::string name) {
     Object& canvas = parent.addChild(std::move(name));
-    canvas.add<Canvas>().sortOrder = canvasOrder::notices;
+    canvas.add<Canvas>().sortOrder = canvas_order::notices;
     return canvas;
 }
 
@@ -22,7 +22,7 @@ Object& addToast(Object& canvas, const Placement& placement, const char* emoji) 
 }
 
 void buildOfflineReminder(Object& canvas) {
-    canvas.add<Canvas>().sortOrder = canvasOrder::banners;
+    canvas.add<Canvas>().sortOrder = canvas_order::banners;
     Object& toast = addToast(canvas, at(anchor::bottom, {0, 118}, {440, 92}), "📡");
     addLabel(toast, "Message", centred({150, 70}, {-56, 0}), "No internet", 26);
     addButton(toast, "OpenWiFiSettings", centred({150, 64}, {104, 2}), {.label = "Wi-Fi", .color = palette::blue})
@@ -52,7 +52,7 @@ Object& addOfflinePanel(InternetManager& manager) {
     const Dialog dialog = addDialog(addNoticeCanvas(manager.object(), "OfflineCanvas"), "noInternetPanel", {600, 380},
                                     "No internet", palette::coral);
     dialog.root.add<HoldsTime>();
-    addIcon(dialog.card, "Emblem", centred({110, 110}, {0, 84}), "📡").object().add<Sway>(Sway::Reach{.turn = 8});
+    addEmblem(dialog.card, "📡", 84);
     addLabel(dialog.card, "Message", centred({520, 76}, {0, -22}),
              "The zoo needs a connection.\nIt will wait right here until you are back.", 26);
     addButton(dialog.card, "OpenInternetSettings", centred(buttonSize, {-136, -122}),

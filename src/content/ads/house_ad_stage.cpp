@@ -84,7 +84,7 @@ void addProgress(Object& parent, Video& video) {
 
 Object& HouseAdStage::addView(const AdViewLayout& layout) {
     const auto build = [&](Object& view) {
-        view.add<Canvas>().sortOrder = canvasOrder::banners;
+        view.add<Canvas>().sortOrder = canvas_order::banners;
         addSmallAd(view, nextAttraction(), layout);
     };
     return instantiate(Template(layout.format == AdFormat::Banner ? "BannerAd" : "RectangleAd", build), object());
@@ -92,7 +92,7 @@ Object& HouseAdStage::addView(const AdViewLayout& layout) {
 
 void HouseAdStage::play(AdFormat format, Closed closed) {
     const auto build = [&](Object& screen) {
-        screen.add<Canvas>().sortOrder = canvasOrder::fullScreenAds;
+        screen.add<Canvas>().sortOrder = canvas_order::fullScreenAds;
         addShape(screen, "TouchShield", stretched(), Color::clear(), 0).blocksTouches = true;
         if (format == AdFormat::Rewarded) {
             buildVideo(screen, closed);
@@ -117,7 +117,8 @@ void HouseAdStage::buildStill(Object& screen, const Closed& closed) {
 
 void HouseAdStage::buildVideo(Object& screen, const Closed& closed) {
     auto& video = screen.add<Video>();
-    for (int i = 0; i < shotsInVideo; ++i) video.shots.emplace_back(addPoster(screen, nextAttraction()).setActive(i == 0));
+    for (int i = 0; i < shotsInVideo; ++i)
+        video.shots.emplace_back(addPoster(screen, nextAttraction()).setActive(i == 0));
 
     video.whilePlaying = addRect(screen, "WhilePlaying");
     addProgress(*video.whilePlaying, video);

@@ -19,9 +19,9 @@ private:
         source_->spatial = true;
     }
     void onAnimationEvent(std::string_view /*name*/) override {
- source_->playOneShot(clip_);
- if (particles) particles->play();
-}
+        source_->playOneShot(clip_);
+        if (particles) particles->play();
+    }
 
     ClipPtr clip_;
     Ref<AudioSource> source_;

@@ -22,8 +22,19 @@ AnimationClip sightsee() {
         .turn("upperArmL", {{0.62f, {}}, {0.67f, cheering}, {0.83f, cheering}, {0.88f, {}}})
         .swing("forearmL", {6, 0, 6}, 7)
         .mirror()
-        .turn("upperArmR", {{0.05f, {}}, {0.11f, pointing}, {0.15f, pointing * 0.85f}, {0.19f, pointing}, {0.3f, pointing}, {0.36f, {}}})
-        .turn("head", {{0.2f, {}}, {0.25f, {0, -40, 6}}, {0.33f, {0, -40, 6}}, {0.42f, {4, 25, -8}}, {0.55f, {4, 10, -10}}, {0.68f, {-12, 0, 0}}, {0.88f, {}}})
+        .turn("upperArmR", {{0.05f, {}},
+                            {0.11f, pointing},
+                            {0.15f, pointing * 0.85f},
+                            {0.19f, pointing},
+                            {0.3f, pointing},
+                            {0.36f, {}}})
+        .turn("head", {{0.2f, {}},
+                       {0.25f, {0, -40, 6}},
+                       {0.33f, {0, -40, 6}},
+                       {0.42f, {4, 25, -8}},
+                       {0.55f, {4, 10, -10}},
+                       {0.68f, {-12, 0, 0}},
+                       {0.88f, {}}})
         .move("hips", {{0.66f, {}}, {0.69f, hop}, {0.72f, {}}, {0.75f, hop}, {0.78f, {}}, {0.81f, hop}, {0.84f, {}}})
         .scale("mouth", {{0.6f, smile}, {0.66f, {1.2f, 1.6f, 1}}, {0.84f, {1.2f, 1.6f, 1}}, {0.9f, smile}})
         .swing("chest", {2, 4, 3}, 3);

@@ -9,7 +9,10 @@ namespace {
 using namespace person_clips;
 
 void addBusiness(AnimationGraph& graph) {
-    graph.state("Idle", sightsee()).fade(0.25f).from({"Walk"}, {whenOn("isIdle")}).from({"Run"}, {whenOff("isRunning"), whenOn("isIdle")});
+    graph.state("Idle", sightsee())
+        .fade(0.25f)
+        .from({"Walk"}, {whenOn("isIdle")})
+        .from({"Run"}, {whenOff("isRunning"), whenOn("isIdle")});
     graph.state("Run", flee()).from({"Idle", "Walk"}, {whenOn("isRunning")});
     graph.state("Walk", walk()).from({"Idle", "Tease"}, {whenOn("isWalking")});
     graph.state("Throw", throwFood()).then("Idle");

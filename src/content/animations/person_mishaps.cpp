@@ -14,10 +14,11 @@ constexpr Vec3 vanished{0.01f};
 
 /// Takes hold of every joint of a person.
 AnimationClip wholeBody(AnimationClip clip) {
-    for (const char* joint : {"hips", "chest", "head", "eyes", "mouth", "browL", "upperArmL", "forearmL", "thighL", "shinL"}) {
-        clip.turn(joint, Vec3());
+    for (const char* joint :
+         {"hips", "chest", "head", "eyes", "mouth", "browL", "upperArmL", "forearmL", "thighL", "shinL"}) {
+        clip.turn(joint, Vec3{});
     }
-    return clip.move("headwear", Vec3()).mirror();
+    return clip.move("headwear", Vec3{}).mirror();
 }
 
 AnimationClip sitting() {
@@ -32,7 +33,8 @@ AnimationClip dance() {
     const Vec3 down{-45, 0, 15};
     return wholeBody(AnimationClip::loop(3.2f))
         .with(grin())
-        .turn("upperArmL", {{0, down}, {0.125f, up}, {0.25f, down}, {0.375f, up}, {0.5f, {0, 0, -45}}, {0.875f, {0, 0, -45}}})
+        .turn("upperArmL",
+              {{0, down}, {0.125f, up}, {0.25f, down}, {0.375f, up}, {0.5f, {0, 0, -45}}, {0.875f, {0, 0, -45}}})
         .turn("forearmL", {{0, {}}, {0.4f, {}}, {0.5f, {0, 0, 95}}, {0.875f, {0, 0, 95}}})
         .mirror(0.5f)
         .turn("thighL", {-28, -20, -8})
@@ -77,7 +79,8 @@ AnimationClip keelOver() {
         .scale("eyes", {{0.08f, wide}, {0.11f, shut}, {0.14f, wide}, {0.17f, shut}, {0.2f, wide}})
         .scale("mouth", {0.5f, 1, 1})
         .turn("head", {{0.24f, {}}, {0.27f, {22, 0, 0}}, {0.33f, {}}, {0.6f, {14, 0, 0}}})
-        .turn("hips", {{0.36f, {}}, {0.48f, {-22, 0, 0}}, {0.56f, {-90, 0, 0}}, {0.6f, {-80, 0, 0}}, {0.65f, {-90, 0, 0}}})
+        .turn("hips",
+              {{0.36f, {}}, {0.48f, {-22, 0, 0}}, {0.56f, {-90, 0, 0}}, {0.6f, {-80, 0, 0}}, {0.65f, {-90, 0, 0}}})
         .move("hips", {{0.36f, {}}, {0.48f, {0, -0.04f, -0.24f}}, {0.56f, lyingHips + Vec3{0, 0, -0.6f}}})
         .scale("hips", {{0.9f, fullSize}, {0.99f, vanished}});
 }
@@ -87,10 +90,12 @@ AnimationClip knockOut() {
     return wholeBody(AnimationClip::once(1.1f))
         .turn("upperArmL", {{0, {}}, {0.25f, {-100, 0, -50}}, {0.6f, {10, 0, -100}}})
         .turn("forearmL", {0, 0, -25})
-        .turn("thighL", {{0, {}}, {0.3f, {-50, 0, -10}}, {0.5f, {-15, 0, -15}}, {0.68f, {-70, 0, -20}}, {1, {6, 0, -24}}})
+        .turn("thighL",
+              {{0, {}}, {0.3f, {-50, 0, -10}}, {0.5f, {-15, 0, -15}}, {0.68f, {-70, 0, -20}}, {1, {6, 0, -24}}})
         .turn("browL", {0, 0, 22})
         .mirror()
-        .move("hips", {{0, {}}, {0.22f, {0, 0.4f, -0.15f}}, {0.5f, lyingHips}, {0.62f, lyingHips * 0.75f}, {0.75f, lyingHips}})
+        .move("hips",
+              {{0, {}}, {0.22f, {0, 0.4f, -0.15f}}, {0.5f, lyingHips}, {0.62f, lyingHips * 0.75f}, {0.75f, lyingHips}})
         .turn("hips", {{0, {}}, {0.4f, {-100, 0, 0}}, {0.75f, {-90, 0, 0}}})
         .turn("head", {{0, {-25, 0, 0}}, {0.5f, {20, 0, 0}}, {1, {16, 22, 0}}})
         .scale("eyes", {{0, {1.2f, 1.5f, 1.3f}}, {0.5f, {1.2f, 1.5f, 1.3f}}, {0.6f, {1, 0.14f, 1}}})
@@ -104,7 +109,9 @@ AnimationClip fallOnBottom() {
         .turn("thighL", {{0, {}}, {0.07f, {-125, -22, 0}}, {0.16f, {-88, -22, 0}}})
         .turn("upperArmL", {{0, {}}, {0.05f, {-20, 0, -125}}, {0.16f, {25, 0, -25}}})
         .mirror()
-        .move("hips", {{0, {}}, {0.04f, {0, 0.25f, 0}}, {0.11f, sittingHips}, {0.14f, sittingHips * 0.8f}, {0.17f, sittingHips}})
+        .move(
+            "hips",
+            {{0, {}}, {0.04f, {0, 0.25f, 0}}, {0.11f, sittingHips}, {0.14f, sittingHips * 0.8f}, {0.17f, sittingHips}})
         .swing("chest", {8, 0, 0}, 4)
         .swing("chest", {0, 0, 10}, 4, 0.25f)
         .swing("head", {12, 0, 0}, 4, 0.9f)
@@ -164,7 +171,12 @@ AnimationClip collapse() {
         .move("upperArmL", {{0.05f, {}}, {0.25f, {-0.05f, -0.42f, 0}}})
         .mirror()
         .move("hips", {{0, {}}, {0.18f, heap}})
-        .move("head", {{0, {}}, {0.18f, -heap}, {0.28f, -heap}, {0.45f, fallen}, {0.53f, fallen * Vec3{1.3f, 0.6f, 1.3f}}, {0.62f, fallen * Vec3{1.6f, 0.95f, 1.6f}}})
+        .move("head", {{0, {}},
+                       {0.18f, -heap},
+                       {0.28f, -heap},
+                       {0.45f, fallen},
+                       {0.53f, fallen * Vec3{1.3f, 0.6f, 1.3f}},
+                       {0.62f, fallen * Vec3{1.6f, 0.95f, 1.6f}}})
         .turn("head", {{0.3f, {}}, {0.62f, {-15, 20, -30}}})
         .scale("hips", {{0.85f, fullSize}, {0.99f, vanished}});
 }

@@ -6,7 +6,7 @@ namespace tocalune {
 
 void TurnToPlayer::onUpdate() {
     const Vec3 toPlayer = object().parent()->toLocal(player->position()) - object().localPosition();
-    const float bearing = toDegrees(std::atan2(toPlayer.x, toPlayer.z));
+    const float bearing = yawOf(toPlayer);
     const float wanted = distanceBetween(object(), *player) < noticeDistance ? bearing : 0;
     const float rate = angleDelta(yaw_, wanted) * eagerness;
     yaw_ = wrapAngle(yaw_ + rate * deltaTime());

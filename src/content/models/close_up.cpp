@@ -9,7 +9,7 @@
 namespace tocalune {
 namespace {
 
-constexpr float weldDistance = 0.0002f;  ///< metres
+constexpr float weldDistance = 0.0002f;  // metres
 
 struct Edge {
     std::uint32_t from;
@@ -48,7 +48,8 @@ Mesh refined(const Mesh& coarse) {
     const auto middleOf = [&](std::uint32_t a, std::uint32_t b) {
         const auto [entry, isNew] = middles.try_emplace(std::minmax(a, b), fine.vertices.size());
         if (isNew) {
-            fine.vertices.push_back((coarse.vertices[a] + coarse.vertices[b]) / 2.0f + bulges.at(placeOf(coarse, {a, b})));
+            fine.vertices.push_back((coarse.vertices[a] + coarse.vertices[b]) / 2.0f +
+                                    bulges.at(placeOf(coarse, {a, b})));
             fine.normals.push_back(normalized(coarse.normals[a] + coarse.normals[b]));
             fine.colors.push_back(lerp(coarse.colors[a], coarse.colors[b], 0.5f));
         }

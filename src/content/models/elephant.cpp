@@ -20,7 +20,8 @@ constexpr float trunkBone = 0.23f;
 
 /// Hangs from a hip at that height.
 Shape leg(float height) {
-    const Shape pillar = lathe({{0, 0}, {0.36f, 0}, {0.37f, 0.12f}, {0.31f, 0.4f}, {0.36f, height}, {0, height + 0.3f}}, hide, 12);
+    const Shape pillar =
+        lathe({{0, 0}, {0.36f, 0}, {0.37f, 0.12f}, {0.31f, 0.4f}, {0.36f, height}, {0, height + 0.3f}}, hide, 12);
     const Shape nail = ellipsoid({0.085f, 0.1f, 0.05f}, ivory, 6).at(0, 0.08f, 0.345f);
     const Shape anklet = torus(0.325f, 0.045f, palette::banana, 12, 4).at(0, 0.36f, 0);
     return (pillar + nail + nail.turned(0, 32, 0).paired() + anklet).at(0, -height, 0);
@@ -33,7 +34,8 @@ Shape cloth(float drop, float reach, float lift, Color color) {
     Shape shape;
     for (int i = 0; i <= across; ++i) {
         for (int j = 0; j <= along; ++j) {
-            const Quat place = euler(0, 0, drop * (2.0f * i / across - 1)) * euler(reach * (2.0f * j / along - 1), 0, 0);
+            const Quat place =
+                euler(0, 0, drop * (2.0f * i / across - 1)) * euler(reach * (2.0f * j / along - 1), 0, 0);
             const Vec3 normal = place * worldUp;
             const std::uint32_t last = shape.addVertex(normal * (bodyRadii + lift), normal, color);
             if (i > 0 && j > 0) shape.addQuad(last - along - 2, last - along - 1, last, last - 1);
@@ -58,9 +60,11 @@ Shape head() {
     const Shape skull = ellipsoid({0.74f, 0.72f, 0.68f}, hide, 18);
     const Shape cheek = ellipsoid({0.3f, 0.27f, 0.28f}, hide, 10).at(0.35f, -0.3f, 0.36f);
     const Shape rosy = ellipsoid({0.13f, 0.09f, 0.04f}, blush, 8).turned(-15, 35, 0).at(0.49f, -0.22f, 0.565f);
-    const Shape tusk = tube({{0.27f, -0.42f, 0.52f}, {0.37f, -0.6f, 0.76f}, {0.43f, -0.5f, 1.02f}}, {0.085f, 0.075f, 0.02f}, ivory, 8);
+    const Shape tusk =
+        tube({{0.27f, -0.42f, 0.52f}, {0.37f, -0.6f, 0.76f}, {0.43f, -0.5f, 1.02f}}, {0.085f, 0.075f, 0.02f}, ivory, 8);
     const Shape brow = tube(arc(0.17f, 50, 130, 3), {0.018f, 0.026f, 0.018f}, hide.darker(0.45f), 4, 2);
-    const Shape hair = tube({{0, 0.68f, 0.1f}, {0.03f, 0.8f, 0.1f}, {0.1f, 0.88f, 0.12f}}, {0.02f, 0.01f}, hide.darker(0.45f), 4, 2);
+    const Shape hair =
+        tube({{0, 0.68f, 0.1f}, {0.03f, 0.8f, 0.1f}, {0.1f, 0.88f, 0.12f}}, {0.02f, 0.01f}, hide.darker(0.45f), 4, 2);
     const Shape side = cheek + rosy + tusk + hair + brow.turned(-30, 28, -8).at(0.3f, 0.26f, 0.57f);
     return (skull + side.paired()).at(headCentre);
 }
@@ -94,7 +98,8 @@ Shape trunkSegment(int index) {
     if (index + 1 < trunkSegments) return segment;
 
     const Shape nostril = ellipsoid({0.024f, 0.012f, 0.034f}, hide.darker(0.55f), 8).at(0.042f, -0.054f, 0);
-    return segment + (ellipsoid({0.14f, 0.06f, 0.13f}, lerp(hide, blush, 0.35f), 12) + nostril.paired()).at(end - worldUp * 0.09f);
+    return segment + (ellipsoid({0.14f, 0.06f, 0.13f}, lerp(hide, blush, 0.35f), 12) + nostril.paired())
+                         .at(end - worldUp * 0.09f);
 }
 
 Shape tail() {

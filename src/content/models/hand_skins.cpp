@@ -37,7 +37,8 @@ Color leopard(Vec2 uv) {
 }
 
 Color rainbow(Vec2 uv) {
-    constexpr std::array bands{palette::coral, palette::orange, palette::banana, palette::grass, palette::sky, palette::grape};
+    constexpr std::array bands{palette::coral, palette::orange, palette::banana,
+                               palette::grass, palette::sky,    palette::grape};
     return bands[static_cast<std::size_t>(uv.y * bands.size())];
 }
 

@@ -14,10 +14,10 @@ using namespace kit;
 using namespace person_size;
 using Legwear = PersonLook::Legwear;
 
-constexpr float trunkDepth = 0.86f;     ///< as a share of its width
-constexpr float faceDrawDistance = 24;  ///< metres
-constexpr float bodyDrawDistance = 55;  ///< metres
-constexpr float mouthPitch = 28;        ///< degrees, to lie on the face
+constexpr float trunkDepth = 0.86f;     // as a share of its width
+constexpr float faceDrawDistance = 24;  // metres
+constexpr float bodyDrawDistance = 55;  // metres
+constexpr float mouthPitch = 28;        // degrees, to lie on the face
 
 Shape worn(PersonLook::Piece piece, const PersonLook& look) {
     return piece ? piece(look) : Shape();

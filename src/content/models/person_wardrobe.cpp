@@ -91,12 +91,14 @@ Shape curlers(const PersonLook& look) {
 
 Shape sweatband(const PersonLook& look) {
     const Shape band = lathe({{0.255f, 0.1f}, {0.225f, 0.175f}}, look.accent, 12).scaled(1.04f).turned(-16, 0, 0);
-    const Shape ponytail = tube({{0, 0.2f, -0.18f}, {0, 0.24f, -0.33f}, {0, 0, -0.41f}}, {0.05f, 0.08f, 0.02f}, look.hair);
+    const Shape ponytail =
+        tube({{0, 0.2f, -0.18f}, {0, 0.24f, -0.33f}, {0, 0, -0.41f}}, {0.05f, 0.08f, 0.02f}, look.hair);
     return crop(look.hair) + band + ponytail;
 }
 
 Shape beanie(const PersonLook& look) {
-    const Shape cuff = lathe({{0.2f, -0.03f}, {0.25f, -0.03f}, {0.245f, 0.05f}, {0.2f, 0.06f}}, look.accent.darker(0.2f));
+    const Shape cuff =
+        lathe({{0.2f, -0.03f}, {0.25f, -0.03f}, {0.245f, 0.05f}, {0.2f, 0.06f}}, look.accent.darker(0.2f));
     return fringeOfHair(look) + onHead(dome(0.225f, look.accent) + cuff + sphere(0.07f, {}, 6).at(0, 0.26f, 0));
 }
 
@@ -158,7 +160,8 @@ Shape necklace(const PersonLook& look) {
 
 Shape bowTie(const PersonLook& look) {
     const Shape wing = cone(0.05f, 0.1f, look.accent, 5).turned(0, 0, 90).at(0.09f, 0.39f, chestDepth(look) * 0.85f);
-    return wing.paired() + sphere(0.02f, look.accent, 4).at(0, 0.12f, chestDepth(look) + 0.015f).row(2, {0, 0.12f, -0.008f});
+    return wing.paired() +
+           sphere(0.02f, look.accent, 4).at(0, 0.12f, chestDepth(look) + 0.015f).row(2, {0, 0.12f, -0.008f});
 }
 
 Shape backpack(const PersonLook& look) {
@@ -175,7 +178,8 @@ Shape balloon(const PersonLook& look) {
 
 Shape baseballBat(const PersonLook& look) {
     const float behind = -chestDepth(look) - 0.05f;
-    return limb({-0.22f, -0.05f, behind}, {0.4f, 0.75f, behind - 0.08f}, 0.022f, 0.06f, palette::wood.lighter(0.3f), 6) +
+    return limb({-0.22f, -0.05f, behind}, {0.4f, 0.75f, behind - 0.08f}, 0.022f, 0.06f, palette::wood.lighter(0.3f),
+                6) +
            badge(look);
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/models/items/belongings.h"
 #include "content/models/kit.h"
+#include "content/models/trinkets.h"
 #include "content/palette.h"
 
 namespace tocalune::shop_building {
@@ -104,17 +105,6 @@ Shape counter(const Block& block, Color color) {
         .at(block.centre);
 }
 
-Shape balloons() {
-    constexpr std::array colors{palette::coral, palette::banana, palette::blue};
-    Shape bunch;
-    Vec3 knot{0, 2.2f, 0.25f};
-    for (const Color color : colors) {
-        knot = euler(0, 120, 0) * knot + worldUp * 0.15f;
-        bunch += rod({}, knot, 0.006f, palette::ink, 3) + ellipsoid({0.22f, 0.27f, 0.22f}, color, 8).at(knot);
-    }
-    return bunch;
-}
-
 }  // namespace
 
 std::vector<Block> solidBlocks() {
@@ -156,7 +146,7 @@ Shape interior() {
         extrude(starOutline(5, 0.3f, 0.14f), 0.05f, palette::coral).at(3.1f, noticeCentre.y, -depth / 2 + 0.18f);
     return counter(gunCounter, palette::grape) + counter(leftCounter, palette::blue) +
            counter(rightCounter, palette::orange) + counter(middleTable, palette::coral) + notice + backdrop +
-           (star + balloons().at(4.3f, 0, -3.3f)).paired();
+           (star + trinkets::balloons(3, 0.22f, 2.35f).at(4.3f, 0, -3.3f)).paired();
 }
 
 Shape doorLeaf() {
@@ -165,14 +155,6 @@ Shape doorLeaf() {
     const Shape panel =
         roundedBox({0.85f, 0.75f, leafSize.z + 0.05f}, 0.02f, palette::grape.lighter(0.25f)).at(0, -0.72f, 0);
     return roundedBox(leafSize, 0.03f, palette::grape) + panel + porthole.turned(90, 0, 0).at(0, 0.62f, 0);
-}
-
-Shape padlock() {
-    const Shape shackle = tube(arc(0.15f, -20, 200, 6), {0.04f}, Color::hex(0xD5DCE4), 6, 2).at(0, -0.12f, 0);
-    const Shape keyhole = sphere(0.05f, palette::ink, 6) + cone(0.045f, 0.13f, palette::ink, 4).at(0, -0.13f, 0);
-    return shackle + (roundedBox({0.48f, 0.4f, 0.16f}, 0.06f, palette::banana, 2) +
-                      keyhole.scaled(1, 1, 0.4f).at(0, 0.04f, 0.08f))
-                         .at(0, -0.35f, 0);
 }
 
 }  // namespace tocalune::shop_building

@@ -37,7 +37,5 @@ kit::Shape roof();
 kit::Shape interior();
 /// Centred on the origin.
 kit::Shape doorLeaf();
-/// Hangs from the origin.
-kit::Shape padlock();
 
 }  // namespace tocalune::shop_building

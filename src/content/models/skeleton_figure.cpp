@@ -1,8 +1,8 @@
 #include "content/models/skeleton_figure.h"
 
 #include "content/models/kit.h"
-#include "content/palette.h"
 #include "content/models/person_figure.h"
+#include "content/palette.h"
 
 namespace tocalune {
 namespace {
@@ -22,7 +22,8 @@ Shape skull() {
     const Shape noseHole = cone(0.03f, 0.05f, palette::ink, 3).at(0, -0.085f, 0.19f);
     const Shape jaw = roundedBox({0.22f, 0.14f, 0.2f}, 0.04f, ivory).at(0, -0.15f, 0.07f);
     const Shape gaps = box({0.01f, 0.07f, 0.01f}, palette::ink).at(-0.06f, -0.16f, 0.17f).row(4, {0.04f, 0, 0});
-    return (ellipsoid({0.225f, 0.2f, 0.215f}, ivory).at(0, 0.03f, 0) + socket.paired() + noseHole + jaw + gaps).at(headCentre);
+    return (ellipsoid({0.225f, 0.2f, 0.215f}, ivory).at(0, 0.03f, 0) + socket.paired() + noseHole + jaw + gaps)
+        .at(headCentre);
 }
 
 Shape ribCage() {
@@ -46,15 +47,15 @@ Shape hollow(float length, float radius) {
 }  // namespace
 
 const Figure& skeletonFigure() {
-    static const Figure figure =
-        planBody({.hips = ellipsoid({0.085f, 0.07f, 0.05f}, ivory, 6).turned(0, 0, 25).at(0.07f, 0, 0).paired(),
-                  .chest = ribCage(),
-                  .head = skull(),
-                  .upperArm = longBone(armBone),
-                  .forearm = longBone(armBone) + fingers(),
-                  .thigh = longBone(legBone),
-                  .shin = longBone(legBone) + ellipsoid({0.05f, 0.03f, 0.11f}, ivory, 6).at(0, -legBone - 0.02f, 0.05f)},
-                 1);
+    static const Figure figure = planBody(
+        {.hips = ellipsoid({0.085f, 0.07f, 0.05f}, ivory, 6).turned(0, 0, 25).at(0.07f, 0, 0).paired(),
+         .chest = ribCage(),
+         .head = skull(),
+         .upperArm = longBone(armBone),
+         .forearm = longBone(armBone) + fingers(),
+         .thigh = longBone(legBone),
+         .shin = longBone(legBone) + ellipsoid({0.05f, 0.03f, 0.11f}, ivory, 6).at(0, -legBone - 0.02f, 0.05f)},
+        1);
     return figure;
 }
 

@@ -61,7 +61,7 @@ Shape pennant(Vec3 left, Vec3 right, Color color) {
 /// Writes on the two faces of a board, one of which looks in the direction `yaw`.
 void letter(Scenery& scenery, const std::string& text, Vec3 centre, float yaw, Vec3 room, Color color) {
     for (const float side : {yaw, yaw + 180}) {
-        const Vec3 face = centre + euler(0, side, 0) * worldForward * (room.z / 2 + 0.012f);
+        const Vec3 face = centre + alongYaw(side) * (room.z / 2 + 0.012f);
         scenery.addLabel(text, face, side, room.y, color).maxWidth = room.x;
     }
 }
@@ -137,7 +137,7 @@ void addSignpost(Scenery& scenery, Vec3 foot, const std::vector<SignArm>& arms) 
         const Vec3 root = foot + worldUp * (height - step * (static_cast<float>(i) + 0.8f));
         const float faceYaw = arms[i].yaw - 90;
         scenery.add(extrude(arrow, thickness, festive[i % festive.size()]).turned(0, faceYaw, 0).at(root));
-        const Vec3 centre = root + euler(0, arms[i].yaw, 0) * worldForward * 0.8f;
+        const Vec3 centre = root + alongYaw(arms[i].yaw) * 0.8f;
         letter(scenery, arms[i].text, centre, faceYaw, {1.3f, 0.29f, thickness}, Color::white());
     }
 }

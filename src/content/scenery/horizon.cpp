@@ -20,10 +20,6 @@ using namespace kit;
 constexpr int sectors = 12;  // each is a mesh of its own, so that those behind the camera cost nothing
 constexpr float sectorAngle = 360.0f / sectors;
 
-Vec3 around(float yaw, float distance) {
-    return euler(0, yaw, 0) * worldForward * distance;
-}
-
 /// A ring of hills.
 struct Ridge {
     float beyond;  ///< metres from the meadow's inner edge to the crest
@@ -37,9 +33,10 @@ struct Ridge {
     /// `climb` runs from 0 at the foot to 1 on the crest.
     Vec3 point(float radius, float yaw, float climb) const {
         const float angle = toRadians(yaw);
-        const float swell = 0.66f + 0.22f * std::sin(angle * humps + beyond) + 0.12f * std::sin(angle * (2 * humps + 1));
+        const float swell =
+            0.66f + 0.22f * std::sin(angle * humps + beyond) + 0.12f * std::sin(angle * (2 * humps + 1));
         const float lift = height * swell * std::sin(climb * pi / 2);
-        return around(yaw, radius + beyond - depth * (1 - climb)) + worldUp * (lift - 0.1f);
+        return alongYaw(yaw) * (radius + beyond - depth * (1 - climb)) + worldUp * (lift - 0.1f);
     }
 };
 
@@ -60,7 +57,8 @@ Shape slope(const Ridge& ridge, float radius, float fromYaw) {
             const Vec3 point = ridge.point(radius, yaw, climb);
             const Vec3 normal = glm::cross(ridge.point(radius, yaw, climb + 0.01f) - point,
                                            ridge.point(radius, yaw + 0.1f, climb) - point);
-            const std::uint32_t corner = hill.addVertex(point, normal, lerp(ridge.foot, ridge.crest, point.y / ridge.height));
+            const std::uint32_t corner =
+                hill.addVertex(point, normal, lerp(ridge.foot, ridge.crest, point.y / ridge.height));
             if (column > 0 && row > 0) hill.addQuad(corner, corner - 1, corner - rows - 2, corner - rows - 1);
         }
     }
@@ -72,7 +70,8 @@ Shape meadow(float radius, float fromYaw) {
     const float outer = radius + ridges.front().beyond;
     const float toYaw = fromYaw + sectorAngle;
     const float inner = radius * 0.96f;
-    for (const Vec3& corner : {around(fromYaw, inner), around(fromYaw, outer), around(toYaw, outer), around(toYaw, inner)}) {
+    for (const Vec3& corner :
+         {alongYaw(fromYaw) * inner, alongYaw(fromYaw) * outer, alongYaw(toYaw) * outer, alongYaw(toYaw) * inner}) {
         ground.addVertex(corner - worldUp * 0.08f, worldUp, palette::grass);
     }
     ground.addQuad(0, 1, 2, 3);
@@ -155,7 +154,8 @@ void addHorizon(Scene& scene, float radius, Vec3 centre) {
     Object& horizon = scene.add("Horizon", centre);
     Random random(3);
     for (int i = 0; i < sectors; ++i) {
-        horizon.addChild("Hills").add<MeshRenderer>(sector(radius, sectorAngle * i, random).build(), nullptr, Shadow::None);
+        horizon.addChild("Hills").add<MeshRenderer>(sector(radius, sectorAngle * i, random).build(), nullptr,
+                                                    Shadow::None);
     }
     addSun(horizon);
     addClouds(horizon);

@@ -258,7 +258,7 @@ void addFlowerBed(Scenery& scenery, Vec3 centre, float radius, int variety) {
 void addHedge(Scenery& scenery, Vec3 from, Vec3 to) {
     const Vec3 size(0.8f, 0.9f, glm::distance(from, to));
     const Vec3 centre = (from + to) / 2.0f + worldUp * (size.y / 2);
-    const float yaw = eulerAngles(lookRotation(to - from)).y;
+    const float yaw = yawOf(to - from);
     const int shrubs = std::max(1, static_cast<int>(size.z / 0.95f));
     const Vec3 step = (to - from) / static_cast<float>(shrubs);
     for (int i = 0; i < shrubs; ++i) scenery.place(hedgeShrub(), from + step * (i + 0.5f), yaw, i % 2 == 0 ? 1 : 0.93f);

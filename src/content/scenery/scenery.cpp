@@ -68,7 +68,7 @@ void Scenery::place(const Prop& prop, Vec3 position, float yaw, float scale) {
     appendPosed(*into.farMesh, prop.far.mesh(), position, yaw, scale);
 
     const Vec3 solid = prop.solid * scale;
-    if (solid == Vec3()) return;
+    if (solid == Vec3{}) return;
     if (prop.round) {
         addPost(position, solid.x / 2, solid.y);
     } else {

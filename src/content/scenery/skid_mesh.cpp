@@ -10,7 +10,9 @@ void addSkidMesh(Scene& scene, float markWidth) {
     constexpr float darkest = 0.5f;
     constexpr float aboveRoads = 0.045f;
     Object& object = scene.add("Skidmarks");
-    object.add<MeshRenderer>(nullptr, makeMaterial({.color = Color::white().withAlpha(darkest), .unlit = true, .translucent = true}), Shadow::None);
+    object.add<MeshRenderer>(
+        nullptr, makeMaterial({.color = Color::white().withAlpha(darkest), .unlit = true, .translucent = true}),
+        Shadow::None);
     auto& marks = object.add<KEJSkidmarks>();
     marks.markWidth = markWidth;
     marks.groundOffset = aboveRoads;

@@ -7,7 +7,7 @@
 namespace tocalune::synth {
 namespace {
 
-constexpr float middleC = 261.63f;  ///< hertz, of C4
+constexpr float middleC = 261.63f;  // hertz, of C4
 
 struct Overtone {
     float ratio;  ///< to the note's pitch
@@ -20,7 +20,8 @@ Sound struck(float pitch, std::initializer_list<Overtone> overtones) {
     Sound sound;
     for (const Overtone& overtone : overtones) {
         if (pitch * overtone.ratio >= sampleRate / 2) continue;
-        sound.add(tone(overtone.decay * decaysHeard, {pitch * overtone.ratio}).decay(overtone.decay), 0, overtone.volume);
+        sound.add(tone(overtone.decay * decaysHeard, {pitch * overtone.ratio}).decay(overtone.decay), 0,
+                  overtone.volume);
     }
     return sound;
 }

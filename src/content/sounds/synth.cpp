@@ -10,9 +10,9 @@ namespace tocalune::synth {
 namespace {
 
 constexpr float secondsPerSample = 1.0f / sampleRate;
-constexpr float shortestAttack = 0.002f;  ///< seconds; anything quicker is heard as a click
+constexpr float shortestAttack = 0.002f;  // seconds; anything quicker is heard as a click
 constexpr float shortestRelease = 0.015f;
-constexpr float lowestHeard = 25;  ///< hertz; what lies below only wastes headroom
+constexpr float lowestHeard = 25;  // hertz; what lies below only wastes headroom
 constexpr float flatResponse = 0.707f;
 constexpr int echoRepeats = 3;
 

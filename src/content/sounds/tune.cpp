@@ -7,8 +7,8 @@ namespace tocalune::synth {
 namespace {
 
 constexpr int stepsPerBar = 8;
-constexpr float strumSpread = 0.012f;  ///< seconds from string to string
-constexpr float ringingOn = 4;  ///< seconds past the last bar
+constexpr float strumSpread = 0.012f;  // seconds from string to string
+constexpr float ringingOn = 4;         // seconds past the last bar
 
 // The mix, beside a lead of 1
 constexpr float bassVolume = 0.7f;
@@ -69,7 +69,8 @@ Sound accompaniment(const Tune& tune, const Chord& chord) {
         if (groove.bass.at(i) != '.') bar.add(bass(chord.pitch(groove.bass[i]), 0), time, bassVolume);
         if (groove.chords.at(i) != '.') bar.add(chordHit(chord, groove.chords[i]), time, chordVolume);
         if (groove.drums.at(i) != '.') bar.add(drumHit(groove.drums[i]), time, drumVolume);
-        if (groove.shaker.at(i) != '.') bar.add(shaker(), time, groove.shaker[i] == 'S' ? shakerVolume : shakerVolume / 2);
+        if (groove.shaker.at(i) != '.')
+            bar.add(shaker(), time, groove.shaker[i] == 'S' ? shakerVolume : shakerVolume / 2);
     }
     return bar;
 }

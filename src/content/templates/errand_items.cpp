@@ -13,7 +13,8 @@ using Item = PickableObject;
 constexpr float tossSpeed = 6;  // m/s
 
 Template lostThing(std::string name, MeshPtr mesh, bool Item::*flag, float inHand) {
-    return makeItem(std::move(name), {.mesh = std::move(mesh), .inHand = inHand, .flags = {flag}, .throwSpeed = tossSpeed});
+    return makeItem(std::move(name),
+                    {.mesh = std::move(mesh), .inHand = inHand, .flags = {flag}, .throwSpeed = tossSpeed});
 }
 
 }  // namespace

@@ -47,9 +47,10 @@ Template pineapple() {
 }
 
 Template watermelon() {
-    return food("Watermelon",
-                {.mesh = meshOf<models::watermelon>(), .inHand = 0.45f, .flags = {&PickableObject::isThrown}, .badge = true},
-                wreckage::burstingMelon());
+    return food(
+        "Watermelon",
+        {.mesh = meshOf<models::watermelon>(), .inHand = 0.45f, .flags = {&PickableObject::isThrown}, .badge = true},
+        wreckage::burstingMelon());
 }
 
 Template cola() {

@@ -19,15 +19,15 @@
 namespace tocalune {
 namespace {
 
-constexpr float glareRange = 12;     ///< metres
-constexpr float turnRate = 4;        ///< share of the turn made each second
-constexpr float stompSpeed = 1.8f;   ///< metres a second
-constexpr float limpTime = 3;        ///< seconds
-constexpr float punchReach = 2;      ///< metres
-constexpr float punchAngle = 60;     ///< degrees either way
-constexpr float punchDelay = 0.15f;  ///< seconds
-constexpr float stingSpeed = 4;      ///< metres a second
-constexpr float flingSpeed = 5;      ///< metres a second
+constexpr float glareRange = 12;     // metres
+constexpr float turnRate = 4;        // share of the turn made each second
+constexpr float stompSpeed = 1.8f;   // metres a second
+constexpr float limpTime = 3;        // seconds
+constexpr float punchReach = 2;      // metres
+constexpr float punchAngle = 60;     // degrees either way
+constexpr float punchDelay = 0.15f;  // seconds
+constexpr float stingSpeed = 4;      // metres a second
+constexpr float flingSpeed = 5;      // metres a second
 
 /// A piece of the ragdoll: a capsule along its joint's y axis.
 struct Bone {

@@ -42,7 +42,7 @@ Object& addBadge(Object& model, const Bounds& bounds) {
 float depthOf(const Object& item) {
     if (const auto ball = item.get<SphereCollider>()) return ball->radius() * item.localScale().y;
     const Ref<BoxCollider> box = item.get<BoxCollider>();
-    const Bounds local{box->center() - box->size() / 2.0f, box->center() + box->size() / 2.0f};
+    const Bounds local{box->centre() - box->size() / 2.0f, box->centre() + box->size() / 2.0f};
     return item.position().y - local.transformed(item.worldMatrix()).low.y;
 }
 

@@ -41,7 +41,8 @@ Template wearable(std::string name, Item::WearableType type, Recipe recipe) {
 }  // namespace
 
 Template bomb() {
-    const Recipe recipe{.mesh = meshOf<models::bomb>(), .scale = 0.3f, .flags = {&Item::IsBomb}, .throwSpeed = 8, .round = true};
+    const Recipe recipe{
+        .mesh = meshOf<models::bomb>(), .scale = 0.3f, .flags = {&Item::IsBomb}, .throwSpeed = 8, .round = true};
     return makeItem("IsBoomb", recipe, [](Item& item, Object& model) {
         item.BreakableObj = wreckage::explosion();
         model.addChild("Fuse", models::fuseTip).add<ParticleSystem>(particles::fuseSparks());
@@ -49,10 +50,11 @@ Template bomb() {
 }
 
 Template poo() {
-    return makeItem("Poo", {.mesh = meshOf<models::poo>(), .inHand = 0.6f, .flags = {&Item::isPoo}}, [](Item& item, Object&) {
-        item.object().get<RigidBody>()->setKinematic(true);
-        item.object().add<SettlesAfterHop>();
-    });
+    return makeItem("Poo", {.mesh = meshOf<models::poo>(), .inHand = 0.6f, .flags = {&Item::isPoo}},
+                    [](Item& item, Object&) {
+                        item.object().get<RigidBody>()->setKinematic(true);
+                        item.object().add<SettlesAfterHop>();
+                    });
 }
 
 Template pee() {
@@ -66,7 +68,9 @@ Template pee() {
 }
 
 Template dart() {
-    return makeItem("Dart", {.mesh = meshOf<models::dart>(), .scale = 0.8f, .inHand = 0.65f, .flags = {&Item::IsDart}, .throwSpeed = 22});
+    return makeItem(
+        "Dart",
+        {.mesh = meshOf<models::dart>(), .scale = 0.8f, .inHand = 0.65f, .flags = {&Item::IsDart}, .throwSpeed = 22});
 }
 
 Template basketball() {
@@ -78,19 +82,32 @@ Template basketball() {
 }
 
 Template knife() {
-    return makeItem("Knife", {.mesh = meshOf<models::knife>(), .scale = 0.45f, .inHand = 0.55f, .flags = {&Item::IsKnife}, .throwSpeed = 16});
+    return makeItem("Knife", {.mesh = meshOf<models::knife>(),
+                              .scale = 0.45f,
+                              .inHand = 0.55f,
+                              .flags = {&Item::IsKnife},
+                              .throwSpeed = 16});
 }
 
 Template baseballBat() {
-    return makeItem("BaseBall Bat", {.mesh = meshOf<models::baseballBat>(), .scale = 0.35f, .inHand = 0.58f, .flags = {&Item::IsBaseBallBat}});
+    return makeItem(
+        "BaseBall Bat",
+        {.mesh = meshOf<models::baseballBat>(), .scale = 0.35f, .inHand = 0.58f, .flags = {&Item::IsBaseBallBat}});
 }
 
 Template cricketBat() {
-    return makeItem("ChappoBatlBat", {.mesh = meshOf<models::cricketBat>(), .scale = 0.3f, .inHand = 0.58f, .flags = {&Item::IsChappoBat}});
+    return makeItem(
+        "ChappoBatlBat",
+        {.mesh = meshOf<models::cricketBat>(), .scale = 0.3f, .inHand = 0.58f, .flags = {&Item::IsChappoBat}});
 }
 
 Template lighter() {
-    return makeItem("Lighter", {.mesh = meshOf<models::lighter>(), .scale = 0.7f, .inHand = 0.58f, .flags = {&Item::IsLighter}, .throwSpeed = 15, .tag = "Lighter"});
+    return makeItem("Lighter", {.mesh = meshOf<models::lighter>(),
+                                .scale = 0.7f,
+                                .inHand = 0.58f,
+                                .flags = {&Item::IsLighter},
+                                .throwSpeed = 15,
+                                .tag = "Lighter"});
 }
 
 Template boxingGlove() {
@@ -114,15 +131,18 @@ Template shocker() {
 }
 
 Template faceMask() {
-    return wearable("FaceMask", Item::WearableType::FaceMask, {.mesh = meshOf<models::faceMask>(), .scale = 0.8f, .inHand = 0.38f});
+    return wearable("FaceMask", Item::WearableType::FaceMask,
+                    {.mesh = meshOf<models::faceMask>(), .scale = 0.8f, .inHand = 0.38f});
 }
 
 Template helmet() {
-    return wearable("MotoHelmet", Item::WearableType::Helmet, {.mesh = meshOf<models::helmet>(), .scale = 0.8f, .inHand = 0.33f});
+    return wearable("MotoHelmet", Item::WearableType::Helmet,
+                    {.mesh = meshOf<models::helmet>(), .scale = 0.8f, .inHand = 0.33f});
 }
 
 Template pacifier() {
-    return wearable("Pacifier", Item::WearableType::Pacifier, {.mesh = meshOf<models::pacifier>(), .scale = 0.6f, .inHand = 0.65f});
+    return wearable("Pacifier", Item::WearableType::Pacifier,
+                    {.mesh = meshOf<models::pacifier>(), .scale = 0.6f, .inHand = 0.65f});
 }
 
 }  // namespace tocalune::items

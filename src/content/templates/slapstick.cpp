@@ -18,13 +18,13 @@ namespace tocalune {
 namespace {
 
 constexpr Color sootColor{0.2f, 0.22f, 0.27f};
-constexpr float scorchRate = 0.9f;  ///< share of the way to soot, each second
+constexpr float scorchRate = 0.9f;  // share of the way to soot, each second
 constexpr float flashesPerSecond = 2.5f;
-constexpr float sinkSpeed = 3.5f;       ///< metres a second
-constexpr float turnTime = 0.12f;       ///< seconds
-constexpr float vanishTime = 0.25f;     ///< seconds
-constexpr float beatenBodyTime = 2.9f;  ///< seconds; just under what a damage receiver allows
-constexpr float knockDownSpeed = 4;     ///< metres a second
+constexpr float sinkSpeed = 3.5f;       // metres a second
+constexpr float turnTime = 0.12f;       // seconds
+constexpr float vanishTime = 0.25f;     // seconds
+constexpr float beatenBodyTime = 2.9f;  // seconds; just under what a damage receiver allows
+constexpr float knockDownSpeed = 4;     // metres a second
 
 kit::Shape smudges() {
     const kit::Shape smudge = kit::dome(0.06f, Color::hex(0x55555C), 6).scaled(1.2f, 0.3f, 0.6f).at(0, 0.24f, 0);

@@ -13,17 +13,17 @@
 namespace tocalune::visitor_effects {
 namespace {
 
-constexpr int pictureSize = 48;  ///< pixels
+constexpr int pictureSize = 48;  // pixels
 
 /// White, and clear where `outside` is above 0.
 Color cutOut(float outside) {
-    return Color().withAlpha(1 - smoothStep(-0.02f, 0.02f, outside));
+    return Color{}.withAlpha(1 - smoothStep(-0.02f, 0.02f, outside));
 }
 
 Color flamePicture(Vec2 uv) {
     const float width = 0.95f * std::sqrt(uv.y) * (1 - uv.y);
     const float outside = std::abs(uv.x - 0.5f - 0.06f * std::sin(uv.y * 7)) - width;
-    return cutOut(outside) * lerp(Color{1, 0.72f, 0.3f}, Color(), smoothStep(-0.05f, -0.22f, outside));
+    return cutOut(outside) * lerp(Color{1, 0.72f, 0.3f}, Color{}, smoothStep(-0.05f, -0.22f, outside));
 }
 
 Color boltPicture(Vec2 uv) {
@@ -97,7 +97,7 @@ ParticleSystem& addSparks(Object& parent) {
                       .area = {0.7f, 0.95f, 0.7f},
                       .size = {0.4f, 0.7f},
                       .spin = 90,
-                      .colors = {palette::banana, Color::hex(0x8FE9FF), Color()},
+                      .colors = {palette::banana, Color::hex(0x8FE9FF), Color{}},
                       .texture = textureOf<boltPicture>()},
                      sounds::zap());
 }

@@ -26,7 +26,7 @@
 namespace tocalune::visitors {
 namespace {
 
-constexpr float badgeHeight = 0.45f;  ///< metres
+constexpr float badgeHeight = 0.45f;  // metres
 
 const Template& thrownBanana() {
     static const AnimationGraphPtr tumble = graphOf(AnimationClip::loop(0.4f).turn("", {{0, {}}, {1, {0, 0, 360}}}));

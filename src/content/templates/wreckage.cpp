@@ -113,7 +113,7 @@ private:
         SoundManager::Instance().PlaySoundEffect(sounds::explosion(), 0.7f);
         for (int i = 0; i < emberCount; ++i) {
             Object& spark = instantiate(ember(), object().position() + worldUp * 0.5f);
-            spark.get<RigidBody>()->setVelocity(euler(0, 360.0f * i / emberCount, 0) * worldForward * emberSpeed);
+            spark.get<RigidBody>()->setVelocity(alongYaw(360.0f * i / emberCount) * emberSpeed);
             spark.destroy(emberLife);
         }
     }

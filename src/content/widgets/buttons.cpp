@@ -6,9 +6,9 @@
 namespace tocalune {
 namespace {
 
-constexpr float wideShape = 1.5f;  ///< width over height from which the icon stands beside the label
+constexpr float wideShape = 1.5f;  // width over height from which the icon stands beside the label
 constexpr Vec2 pressedScale{0.95f, 0.86f};
-constexpr float squashRate = 30;  ///< per second
+constexpr float squashRate = 30;  // per second
 constexpr float disabledOpacity = 0.5f;
 
 /// Shows a button's state on its face.
@@ -66,7 +66,8 @@ void addFaceIcon(Object& face, const Placement& placement, const ButtonLook& loo
     if (const auto* sprite = std::get_if<Sprite>(&look.icon)) addIcon(face, "Icon", placement, *sprite);
     if (const auto* symbol = std::get_if<Symbol>(&look.icon)) {
         const Vec2 size = placement.size * 0.85f;
-        addSymbol(face, *symbol, at(placement.anchorMin, placement.offset - Vec2(0, 2.5f), size), look.color.darker(0.35f));
+        addSymbol(face, *symbol, at(placement.anchorMin, placement.offset - Vec2(0, 2.5f), size),
+                  look.color.darker(0.35f));
         addSymbol(face, *symbol, at(placement.anchorMin, placement.offset, size));
     }
 }
@@ -75,7 +76,8 @@ void addKeyBadge(Object& face, Vec2 size, Key key) {
     const std::string name = keyName(key);
     const Vec2 badgeSize{14 + 8 * static_cast<float>(name.size()), 22};
     const float inset = std::min(std::min(size.x, size.y) * 0.12f, 14.0f);
-    addBadge(face, "KeyBadge", at(anchor::topLeft, {inset, -inset * 0.7f}, badgeSize), name, palette::ink.lighter(0.15f));
+    addBadge(face, "KeyBadge", at(anchor::topLeft, {inset, -inset * 0.7f}, badgeSize), name,
+             palette::ink.lighter(0.15f));
 }
 
 }  // namespace

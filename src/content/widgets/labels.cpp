@@ -33,7 +33,8 @@ Text& addBadge(Object& parent, std::string name, const Placement& placement, std
 }
 
 Object& addAdBadge(Object& control, std::string name) {
-    const Text& letters = addBadge(control, std::move(name), at(anchor::topRight, {-16, -4}, {46, 28}), "AD", palette::grape);
+    const Text& letters =
+        addBadge(control, std::move(name), at(anchor::topRight, {-16, -4}, {46, 28}), "AD", palette::grape);
     Object& badge = *letters.object().parent();
     badge.add<Adtext>();
     return badge;

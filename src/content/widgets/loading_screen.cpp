@@ -15,8 +15,9 @@ struct Letter {
 };
 
 constexpr Letter logoLetters[] = {
-    {'T', -264, palette::banana}, {'o', -196, palette::orange}, {'c', -120, palette::coral}, {'a', -42, palette::pink},
-    {'l', 20, palette::banana},   {'u', 82, palette::grass},    {'n', 164, palette::teal},   {'e', 246, palette::orange},
+    {'T', -264, palette::banana}, {'o', -196, palette::orange}, {'c', -120, palette::coral},
+    {'a', -42, palette::pink},    {'l', 20, palette::banana},   {'u', 82, palette::grass},
+    {'n', 164, palette::teal},    {'e', 246, palette::orange},
 };
 
 /// One coat of the name, its letters fattened by `swelling`, in one colour or else in their own.
@@ -25,7 +26,8 @@ void addLogoCoat(Object& logo, float swelling, std::optional<Color> coat) {
     constexpr float lean = -0.03f;   // degrees per unit
     for (const Letter& letter : logoLetters) {
         const Vec2 place(letter.x, 56 - arch * letter.x * letter.x);
-        Text& text = addLabel(logo, "Letter", centred({170, 170}, place), {letter.sign}, 118, coat.value_or(letter.color));
+        Text& text =
+            addLabel(logo, "Letter", centred({170, 170}, place), {letter.sign}, 118, coat.value_or(letter.color));
         text.outlineWidth = swelling;
         text.outlineColor = text.color;
         text.object().setLocalEuler({0, 0, letter.x * lean});
@@ -104,11 +106,11 @@ Object& addCountryside(Object& parent, std::string name) {
 
 LoadingScreen addLoadingScreen(Object& parent, std::string name) {
     Object& root = addWaitingScreen(parent, std::move(name));
+    addIcon(root, "Spinner", at(anchor::bottom, {355, 165}, {56, 56}), "🍌");
     return {
         .root = root,
         .fillBar = addBar(root, "fillBar", at(anchor::bottom, {0, 165}, {620, 40}), palette::banana),
         .loadingText = addTitle(root, "loadingText", at(anchor::bottom, {0, 115}, {620, 48}), "0%", 32),
-        .spinner = addIcon(root, "Spinner", at(anchor::bottom, {355, 165}, {56, 56}), "🍌"),
     };
 }
 

@@ -12,12 +12,11 @@ Object& addLogo(Object& parent, Vec2 anchorPoint, Vec2 offset);
 /// A whole opaque screen of sky and hills, which takes every touch.
 Object& addCountryside(Object& parent, std::string name);
 
-/// A whole opaque screen with a bar, a percentage and a parade of animals.
+/// A whole opaque screen with a bar, a percentage, a parade of animals, and a "Spinner" for its owner to turn.
 struct LoadingScreen {
     Object& root;  ///< has the name, and begins hidden
     Image& fillBar;
     Text& loadingText;
-    Image& spinner;  ///< a banana beside the bar, for its owner to turn
 };
 LoadingScreen addLoadingScreen(Object& parent, std::string name);
 /// The same screen without the bar, for a wait that nothing counts. It begins hidden.

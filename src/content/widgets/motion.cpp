@@ -24,7 +24,7 @@ void Sway::onCreate() {
 
 void Sway::onUpdate() {
     const float angle = 2 * pi * (realTime() / reach_.period + reach_.phase);
-    if (reach_.shift != Vec2()) object().setLocalPosition(restPosition_ + Vec3(reach_.shift * std::sin(angle), 0));
+    if (reach_.shift != Vec2{}) object().setLocalPosition(restPosition_ + Vec3(reach_.shift * std::sin(angle), 0));
     if (reach_.turn != 0) object().setLocalRotation(restRotation_ * euler(0, 0, reach_.turn * std::cos(angle)));
     if (reach_.swell != 0) object().setLocalScale(1 + reach_.swell * std::sin(angle));
 }

@@ -48,4 +48,9 @@ Dialog addDialog(Object& parent, std::string name, Vec2 size, std::string headin
     return {root, card};
 }
 
+void addEmblem(Object& card, std::string emoji, float height) {
+    Object& emblem = addIcon(card, "Emblem", centred({120, 120}, {0, height}), std::move(emoji)).object();
+    emblem.add<Sway>(Sway::Reach{.turn = 7, .swell = 0.04f});
+}
+
 }  // namespace tocalune

@@ -12,19 +12,18 @@ namespace tocalune {
 class Scene;
 
 /// The sort orders of the game's canvases.
-namespace canvasOrder {
+namespace canvas_order {
 inline constexpr int scene = 0;
 inline constexpr int dialogs = 10;
-inline constexpr int loading = 20;
 inline constexpr int banners = 30;
 inline constexpr int notices = 40;
 inline constexpr int fullScreenAds = 50;
-}  // namespace canvasOrder
+}  // namespace canvas_order
 
 /// Dims whatever lies behind a dialog.
 inline constexpr Color veilColor = Color::hex(0x0B3558, 0.62f);
 
-Object& addCanvas(Scene& scene, std::string name, int sortOrder = canvasOrder::scene);
+Object& addCanvas(Scene& scene, std::string name, int sortOrder = canvas_order::scene);
 
 /// A cream card with a drop shadow. Touches pass through it unless it is told to block them.
 Image& addPanel(Object& parent, std::string name, const Placement& placement, Color color = palette::panel);
@@ -38,5 +37,7 @@ struct Dialog {
     Object& card;
 };
 Dialog addDialog(Object& parent, std::string name, Vec2 size, std::string heading, Color color = palette::orange);
+/// A large emoji that rocks gently, that far above the middle of a card.
+void addEmblem(Object& card, std::string emoji, float height);
 
 }  // namespace tocalune

@@ -6,7 +6,7 @@
 namespace tocalune {
 namespace {
 
-constexpr float strokeWidth = 0.24f;  ///< share of a symbol's size
+constexpr float strokeWidth = 0.24f;  // share of a symbol's size
 
 /// A line with round ends, between points given as shares of the symbol's size from its centre.
 void addStroke(Object& symbol, Vec2 from, Vec2 to, Color color) {
@@ -31,7 +31,8 @@ void addCross(Object& symbol, Color color) {
 
 void addPlayTriangle(Object& symbol, Color color) {
     const float side = symbol.get<UiRect>()->size.x;
-    addShape(symbol, "Triangle", stretched(), color, side * 0.12f).polygon = {{0.15f, -0.05f}, {1.1f, 0.5f}, {0.15f, 1.05f}};
+    addShape(symbol, "Triangle", stretched(), color, side * 0.12f).polygon = {
+        {0.15f, -0.05f}, {1.1f, 0.5f}, {0.15f, 1.05f}};
 }
 
 }  // namespace

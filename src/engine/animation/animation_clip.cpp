@@ -33,13 +33,15 @@ private:
         const int period = closed_ ? count() - 1 : count();
         const float laps = std::floor(static_cast<float>(index) / static_cast<float>(period));
         const Key& same = keys_[index - static_cast<int>(laps) * period];
-        const Vec3 gainPerLap = closed_ ? keys_.back().value - keys_.front().value : Vec3();
+        const Vec3 gainPerLap = closed_ ? keys_.back().value - keys_.front().value : Vec3{};
         return {same.time + laps, same.value + gainPerLap * laps};
     }
 
     /// The harmonic mean of the slopes on either side, or flat at a turning point, keeps the curve within its keys.
     Vec3 slope(int index) const {
-        const auto chord = [](Key a, Key b) { return b.time > a.time ? (b.value - a.value) / (b.time - a.time) : Vec3(); };
+        const auto chord = [](Key a, Key b) {
+            return b.time > a.time ? (b.value - a.value) / (b.time - a.time) : Vec3{};
+        };
         const Vec3 before = chord(key(index - 1), key(index));
         const Vec3 after = chord(key(index), key(index + 1));
         Vec3 mean;

@@ -6,7 +6,7 @@
 namespace tocalune {
 namespace {
 
-constexpr float nearDistance = 2;  ///< metres within which a source is at full volume, and drifts to the middle
+constexpr float nearDistance = 2;  // metres within which a source is at full volume, and drifts to the middle
 constexpr float widestPan = 0.8f;
 
 struct Placement {

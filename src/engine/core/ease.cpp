@@ -12,9 +12,7 @@ float eased(Ease ease, float t) {
         case Ease::Linear: break;
         case Ease::InQuad: return t * t;
         case Ease::OutQuad: return 1 - rest * rest;
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
         case Ease::OutCubic: return 1 - rest * rest * rest;
-        case Ease::InOutSine: return (1 - std::cos(pi * t)) / 2;
         case Ease::OutBack: return 1 - rest * rest * (rest - overshoot * t);
     }
     return t;

@@ -97,6 +97,14 @@ Quat lookRotation(Vec3 direction, Vec3 up) {
     return glm::normalize(glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward)));
 }
 
+Vec3 alongYaw(float degrees) {
+    return angleAxis(degrees, worldUp) * worldForward;
+}
+
+float yawOf(Vec3 direction) {
+    return toDegrees(std::atan2(direction.x, direction.z));
+}
+
 Quat fromToRotation(Vec3 from, Vec3 to) {
     const Vec3 a = normalized(from);
     const Vec3 b = normalized(to);

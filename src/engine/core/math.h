@@ -74,6 +74,10 @@ Quat euler(float x, float y, float z);
 Vec3 eulerAngles(Quat rotation);
 /// Points +z along `direction`. Finite for a zero direction (no rotation) and for one parallel to `up`.
 Quat lookRotation(Vec3 direction, Vec3 up = worldUp);
+/// The level unit vector that a yaw points along.
+Vec3 alongYaw(float degrees);
+/// The yaw that a direction points along, within -180..180.
+float yawOf(Vec3 direction);
 /// The shortest turn that takes one direction to another.
 Quat fromToRotation(Vec3 from, Vec3 to);
 /// Spherical and normalised blends along the shorter way, with `t` held within 0..1.

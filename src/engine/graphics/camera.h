@@ -10,7 +10,6 @@ public:
     float fieldOfView = 60;  ///< degrees, from the bottom of the screen to the top
     float nearClip = 0.05f;  ///< metres
     float farClip = 400;     ///< metres
-    int priority = 0;        ///< the highest draws
 
     Ray screenPointToRay(Vec2 point) const;
     /// Through the pixel in the middle of the screen.

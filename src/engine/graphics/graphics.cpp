@@ -6,11 +6,9 @@
 namespace tocalune {
 
 Ref<Camera> Graphics::camera() {
-    Camera* best = nullptr;
-    all<Camera>().forEach([&best](Camera& camera) {
-        if (!best || camera.priority >= best->priority) best = &camera;
-    });
-    return best;
+    Camera* last = nullptr;
+    all<Camera>().forEach([&last](Camera& camera) { last = &camera; });
+    return last;
 }
 
 void Graphics::advanceParticles(float elapsed) {

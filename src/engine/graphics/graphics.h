@@ -40,13 +40,14 @@ public:
         return last;
     }
 
-    /// The camera that draws: of the running ones with the highest priority, the one enabled last.
+    /// The camera that draws: of the running ones, the one enabled last.
     Ref<Camera> camera();
     void advanceParticles(float elapsed);
 
 private:
-    std::tuple<Roster<Camera>, Roster<Environment>, Roster<FirstPerson>, Roster<LineRenderer>, Roster<MapMarker>, Roster<MapView>,
-               Roster<MeshRenderer>, Roster<Occluder>, Roster<Outline>, Roster<ParticleSystem>, Roster<WorldLabel>>
+    std::tuple<Roster<Camera>, Roster<Environment>, Roster<FirstPerson>, Roster<LineRenderer>, Roster<MapMarker>,
+               Roster<MapView>, Roster<MeshRenderer>, Roster<Occluder>, Roster<Outline>, Roster<ParticleSystem>,
+               Roster<WorldLabel>>
         rosters_;
 };
 

@@ -11,7 +11,6 @@ namespace tocalune {
 class LineRenderer : public Visual<LineRenderer> {
 public:
     enum class Style {
-        FacingCamera,
         Flat,   ///< faces up, like a mark on the ground
         OnMap,  ///< shows on the map and nowhere else
     };
@@ -20,7 +19,7 @@ public:
     float startWidth = 0.1f;  ///< metres
     float endWidth = 0.1f;    ///< metres
     Color color;
-    Style style = Style::FacingCamera;
+    Style style = Style::Flat;
 
     /// Repeats along the line, with u running toward its end and v across it.
     TexturePtr texture;

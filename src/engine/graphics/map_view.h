@@ -27,8 +27,8 @@ public:
     explicit MapMarker(std::string symbol) : emoji(std::move(symbol)) {}
 
     std::string emoji;
-    Color color;               ///< of the dot
-    float size = 0.16f;        ///< as a share of the map's width
+    Color color;              ///< of the dot
+    float size = 0.16f;       ///< as a share of the map's width
     bool staysOnRim = false;  ///< when it is out of range
 };
 

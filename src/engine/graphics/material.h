@@ -17,8 +17,7 @@ struct Material {
     float gloss = 0;           ///< the strength of the sun's highlight, 0..1
     bool unlit = false;        ///< shows its colour as it is, in sun, shade and haze alike
     bool translucent = false;  ///< blends by alpha, after everything solid
-    bool doubleSided = false;
-    Vec2 textureOffset;  ///< added to the texture coordinates; move it to make a texture flow
+    Vec2 textureOffset;        ///< added to the texture coordinates; move it to make a texture flow
     std::map<std::string, TexturePtr> textures;
 
     /// Empty when that property has none.

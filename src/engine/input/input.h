@@ -108,7 +108,8 @@ inline Input& input() {
 }
 
 /// Cancels the touches in progress, and makes every key and axis read as idle for as long as it lives. New touches
-/// are still delivered: whoever blocks the game covers the screen, and takes them.
+/// are still delivered: whoever blocks the game covers the screen, and takes them. Nor does the game hear of the
+/// window's focus meanwhile.
 class InputBlock {
 public:
     InputBlock() : block_(input().blocks_) { input().releaseAll(); }

@@ -7,7 +7,8 @@
 namespace tocalune {
 namespace {
 
-constexpr std::array namesFromSpaceOn{"Space", "Shift", "Ctrl", "Esc", "Enter", "Tab", "/", "Up", "Down", "Left", "Right"};
+constexpr std::array namesFromSpaceOn{"Space", "Shift", "Ctrl", "Esc",  "Enter", "Tab",
+                                      "/",     "Up",    "Down", "Left", "Right"};
 static_assert(static_cast<std::size_t>(Key::Space) + namesFromSpaceOn.size() == keyCount);
 
 int offset(Key key, Key first) {

@@ -6,7 +6,7 @@
 
 namespace tocalune {
 
-Collider::Collider(Vec3 center) : center_(center) {}
+Collider::Collider(Vec3 centre) : centre_(centre) {}
 
 Collider::~Collider() = default;
 
@@ -16,14 +16,8 @@ Collider& Collider::setTrigger(bool trigger) {
     return *this;
 }
 
-Collider& Collider::setCenter(Vec3 center) {
-    center_ = center;
-    changed();
-    return *this;
-}
-
-Vec3 Collider::worldCenter() const {
-    return object().toWorld(center_);
+Vec3 Collider::worldCentre() const {
+    return object().toWorld(centre_);
 }
 
 Ref<RigidBody> Collider::body() const {
@@ -48,12 +42,6 @@ void Collider::onMoved() {
 
 void Collider::onRearranged() {
     changed();
-}
-
-BoxCollider& BoxCollider::setSize(Vec3 size) {
-    size_ = size;
-    changed();
-    return *this;
 }
 
 ColliderShape BoxCollider::shapeAt(Vec3 scale) const {

@@ -25,14 +25,13 @@ public:
     bool isTrigger() const { return trigger_; }
     Collider& setTrigger(bool trigger);
     /// In its object's space.
-    Vec3 center() const { return center_; }
-    Collider& setCenter(Vec3 center);
+    Vec3 centre() const { return centre_; }
 
-    Vec3 worldCenter() const;
+    Vec3 worldCentre() const;
     Ref<RigidBody> body() const;
 
 protected:
-    explicit Collider(Vec3 center);
+    explicit Collider(Vec3 centre);
     void changed();
 
 private:
@@ -47,17 +46,16 @@ private:
     void onMoved() final;
     void onRearranged() final;
 
-    Vec3 center_;
+    Vec3 centre_;
     bool trigger_ = false;
     std::unique_ptr<PlacedCollider> placed_;  ///< while it runs
 };
 
 class BoxCollider final : public Collider {
 public:
-    explicit BoxCollider(Vec3 size = Vec3(1), Vec3 center = {}) : Collider(center), size_(size) {}
+    explicit BoxCollider(Vec3 size = Vec3(1), Vec3 centre = {}) : Collider(centre), size_(size) {}
 
     Vec3 size() const { return size_; }
-    BoxCollider& setSize(Vec3 size);
 
 private:
     ColliderShape shapeAt(Vec3 scale) const override;
@@ -68,7 +66,7 @@ private:
 /// Stays round: it takes the largest of its object's scales.
 class SphereCollider final : public Collider {
 public:
-    explicit SphereCollider(float radius = 0.5f, Vec3 center = {}) : Collider(center), radius_(radius) {}
+    explicit SphereCollider(float radius = 0.5f, Vec3 centre = {}) : Collider(centre), radius_(radius) {}
 
     float radius() const { return radius_; }
     SphereCollider& setRadius(float radius);
@@ -84,8 +82,8 @@ enum class Axis { X, Y, Z };
 /// Its height runs from tip to tip.
 class CapsuleCollider final : public Collider {
 public:
-    explicit CapsuleCollider(float radius = 0.5f, float height = 2, Vec3 center = {}, Axis axis = Axis::Y)
-        : Collider(center), radius_(radius), height_(height), axis_(axis) {}
+    explicit CapsuleCollider(float radius = 0.5f, float height = 2, Vec3 centre = {}, Axis axis = Axis::Y)
+        : Collider(centre), radius_(radius), height_(height), axis_(axis) {}
 
     float radius() const { return radius_; }
     float height() const { return height_; }

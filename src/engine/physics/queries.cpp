@@ -45,11 +45,11 @@ std::vector<RayHit> sphereCastAll(const Ray& ray, float radius, float maxDistanc
     return hits;
 }
 
-std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask mask, Triggers triggers) {
+std::vector<Ref<Collider>> overlapSphere(Vec3 centre, float radius, LayerMask mask, Triggers triggers) {
     const ColliderIndex::Filter accepts = filterFor(mask, triggers);
     std::vector<Ref<Collider>> found;
-    for (const PlacedCollider* placed : currentIndex().near(btDbvtVolume::FromCR(toBullet(center), radius))) {
-        if (accepts(*placed) && placed->solid().reachesSphere(placed->pose(), center, radius)) {
+    for (const PlacedCollider* placed : currentIndex().near(btDbvtVolume::FromCR(toBullet(centre), radius))) {
+        if (accepts(*placed) && placed->solid().reachesSphere(placed->pose(), centre, radius)) {
             found.emplace_back(placed->collider());
         }
     }

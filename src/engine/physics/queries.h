@@ -33,7 +33,7 @@ std::vector<RayHit> sphereCastAll(const Ray& ray, float radius, float maxDistanc
                                   LayerMask mask = LayerMask::standard(), Triggers triggers = Triggers::Hit);
 
 /// The colliders that reach into a sphere, in the order they were switched on.
-std::vector<Ref<Collider>> overlapSphere(Vec3 center, float radius, LayerMask mask = LayerMask::standard(),
+std::vector<Ref<Collider>> overlapSphere(Vec3 centre, float radius, LayerMask mask = LayerMask::standard(),
                                          Triggers triggers = Triggers::Hit);
 
 }  // namespace tocalune

@@ -102,12 +102,12 @@ void RigidBody::addExplosionForce(float force, Vec3 origin, float radius) {
     addForce((distance > tinyLength ? away / distance : worldUp) * force * clamp01(1 - distance / radius));
 }
 
-Vec3 RigidBody::centerOfMass() const {
-    return centerOfMass_ ? *centerOfMass_ : simulated_->naturalBalance().center;
+Vec3 RigidBody::centreOfMass() const {
+    return centreOfMass_ ? *centreOfMass_ : simulated_->naturalBalance().centre;
 }
 
-void RigidBody::setCenterOfMass(Vec3 center) {
-    if (std::exchange(centerOfMass_, center) != center) simulated_->noteChange();
+void RigidBody::setCentreOfMass(Vec3 centre) {
+    if (std::exchange(centreOfMass_, centre) != centre) simulated_->noteChange();
 }
 
 Vec3 RigidBody::inertiaTensor() const {

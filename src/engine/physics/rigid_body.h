@@ -64,8 +64,8 @@ public:
     void addExplosionForce(float force, Vec3 origin, float radius);
 
     /// From the object's origin along its axes, unscaled. The middle of its colliders until it is set.
-    Vec3 centerOfMass() const;
-    void setCenterOfMass(Vec3 center);
+    Vec3 centreOfMass() const;
+    void setCentreOfMass(Vec3 centre);
     /// About the object's axes. That of its colliders until it is set, wherever the centre of mass is put.
     Vec3 inertiaTensor() const;
     void setInertiaTensor(Vec3 inertia);
@@ -88,7 +88,7 @@ private:
     bool useGravity_ = true;
     bool detectCollisions_ = true;
     Freeze frozen_ = Freeze::Nothing;
-    std::optional<Vec3> centerOfMass_;
+    std::optional<Vec3> centreOfMass_;
     std::optional<Vec3> inertiaTensor_;
     std::unique_ptr<SimulatedBody> simulated_;
 };

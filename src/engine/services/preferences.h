@@ -26,6 +26,8 @@ public:
     explicit Preferences(PreferenceStore& store) : store_(store), values_(store.load()) {}
 
     bool has(const std::string& key) const { return values_.contains(key); }
+    bool hasInt(const std::string& key) const { return has(key) && std::holds_alternative<int>(values_.at(key)); }
+    bool hasText(const std::string& key) const { return has(key) && !hasInt(key); }
     int getInt(const std::string& key, int fallback = 0) const;
     std::string getText(const std::string& key, const std::string& fallback = {}) const;
     const PreferenceValues& values() const { return values_; }

@@ -54,7 +54,7 @@ int FlatTrigger::stepsNeeded() const {
 }
 
 Vec2 FlatTrigger::centreAt(float shareOfWay) const {
-    Vec2 point = posesNow_.empty() ? Vec2() : posesNow_.front().size / 2.0f;
+    Vec2 point = posesNow_.empty() ? Vec2{} : posesNow_.front().size / 2.0f;
     for (std::size_t i = 0; i < posesNow_.size(); ++i) {
         const UiPose& before = posesBefore_[i];
         UiPose pose = posesNow_[i];

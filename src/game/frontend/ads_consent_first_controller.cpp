@@ -12,7 +12,7 @@ namespace tocalune {
 namespace {
 
 constexpr const char* consentKey = "ConsentAd";
-constexpr float splashTime = 5;  ///< seconds
+constexpr float splashTime = 5;  // seconds
 constexpr int nextSceneIndex = 1;
 
 }  // namespace

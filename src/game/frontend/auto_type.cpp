@@ -6,7 +6,7 @@
 namespace tocalune {
 namespace {
 
-constexpr float pauseAtEnd = 0.5f;  ///< seconds
+constexpr float pauseAtEnd = 0.5f;  // seconds
 
 }  // namespace
 

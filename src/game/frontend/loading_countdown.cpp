@@ -7,7 +7,7 @@
 namespace tocalune {
 namespace {
 
-constexpr float doneTextTime = 0.5f;  ///< seconds
+constexpr float doneTextTime = 0.5f;  // seconds
 
 }  // namespace
 

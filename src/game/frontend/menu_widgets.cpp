@@ -7,7 +7,7 @@
 namespace tocalune {
 namespace {
 
-constexpr int minute = 60;  ///< seconds
+constexpr int minute = 60;  // seconds
 constexpr int hour = 60 * minute;
 
 }  // namespace

@@ -10,9 +10,9 @@
 namespace tocalune {
 namespace {
 
-constexpr float popTime = 0.3f;       ///< seconds
-constexpr float showcaseTime = 0.2f;  ///< seconds that a doll stays after its pop
-constexpr float lowCashTime = 3;      ///< seconds
+constexpr float popTime = 0.3f;       // seconds
+constexpr float showcaseTime = 0.2f;  // seconds that a doll stays after its pop
+constexpr float lowCashTime = 3;      // seconds
 constexpr int rewardCoins = 2000;
 
 bool owned(int index) {

@@ -40,10 +40,8 @@ constexpr Hold electricGunHold{"ElectricGun", &Player::GunSpacePositionInHand, 0
 constexpr Hold otherGunHold{"", &Player::gunPositionInHand};
 
 constexpr Hold holdsByGunName[] = {
-    {"Gun 1", &Player::gunPositionInHand},
-    {"Gun 2", &Player::gunPositionInHand1, 0.25f},
-    {"Gun 3", &Player::gunPositionInHand2, 0.4f},
-    {"Gun 4", &Player::gunPositionInHand3, 0.7f},
+    {"Gun 1", &Player::gunPositionInHand},        {"Gun 2", &Player::gunPositionInHand1, 0.25f},
+    {"Gun 3", &Player::gunPositionInHand2, 0.4f}, {"Gun 4", &Player::gunPositionInHand3, 0.7f},
     {"Gun 5", &Player::gunPositionInHand4, 0.7f},
 };
 

@@ -7,7 +7,7 @@
 namespace tocalune {
 namespace {
 
-constexpr float vanishDelay = 1;  ///< seconds
+constexpr float vanishDelay = 1;  // seconds
 
 }  // namespace
 

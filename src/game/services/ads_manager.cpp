@@ -7,8 +7,8 @@
 namespace tocalune {
 namespace {
 
-constexpr int lowMemory = 1024;    ///< megabytes
-constexpr float noticeLength = 1;  ///< seconds
+constexpr int lowMemory = 1024;    // megabytes
+constexpr float noticeLength = 1;  // seconds
 
 AdSize sizeOf(BannerSize size) {
     switch (size) {

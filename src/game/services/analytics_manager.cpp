@@ -6,8 +6,8 @@
 namespace tocalune {
 namespace {
 
-constexpr float firstCheckDelay = 1;  ///< real seconds
-constexpr float retryDelay = 3;       ///< seconds
+constexpr float firstCheckDelay = 1;  // real seconds
+constexpr float retryDelay = 3;       // seconds
 constexpr double microsPerDollar = 1'000'000;
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace tocalune {
 namespace {
 
-constexpr float netCheckInterval = 5;  ///< seconds
+constexpr float netCheckInterval = 5;  // seconds
 
 void openWifiScreen(std::string_view failureLine) {
     try {

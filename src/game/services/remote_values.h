@@ -15,7 +15,7 @@ struct RemoteValues {
     bool InGameAppOpen = false;  ///< show one on a return of focus and after another ad
     bool InGameAppOpen2 = false;
     bool InGameAppOpen3 = false;
-    bool AdAppopen = true;  ///< the switch over all of them
+    bool AdAppopen = true;    ///< the switch over all of them
     bool AppOpenAd2 = false;  ///< load that unit at the start
     bool AppOpenAd3 = false;
     bool AdmobAppOpen = false;  ///< they come from the second network
@@ -24,7 +24,7 @@ struct RemoteValues {
 
     // The other formats
     bool AdmobIntertital = true;  ///< load the second network's interstitial at the start
-    bool AdmobBanner = false;  ///< the banner comes from the second network
+    bool AdmobBanner = false;     ///< the banner comes from the second network
     bool AdBanner = true;
     bool AdBanner2 = true;
     bool AdMrec = true;

@@ -15,7 +15,7 @@ inline constexpr Layer Debris{8};      ///< broken pieces and limp limbs, which 
 inline constexpr Layer Barrier{9};     ///< unseen walls that keep everything inside the zoo
 inline constexpr Layer Held{10};       ///< whatever is in the hand, which touches nothing
 inline constexpr Layer Picnicker{11};  ///< who the monkey throws at by itself
-inline constexpr Layer Chassis{12};  ///< the solid parts of a vehicle that meets zones with one trigger of its own
+inline constexpr Layer Chassis{12};    ///< the solid parts of a vehicle that meets zones with one trigger of its own
 inline constexpr Layer Detour{13};     ///< closes dead ends to the guidance line, and to nothing else
 
 }  // namespace tocalune::layers

@@ -11,7 +11,7 @@ namespace tocalune {
 namespace {
 
 constexpr float clickVolume = 0.5f;
-constexpr float sourceLinger = 0.5f;  ///< seconds that an effect's source outlasts its clip
+constexpr float sourceLinger = 0.5f;  // seconds that an effect's source outlasts its clip
 
 }  // namespace
 

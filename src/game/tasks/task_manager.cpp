@@ -154,7 +154,7 @@ void TaskManager::SaveProgress() const {
 }
 
 void TaskManager::LoadProgress() {
-    if (!preferences().has(indexKey)) return;
+    if (!preferences().hasInt(indexKey)) return;
     currentTaskIndex = std::max(0, preferences().getInt(indexKey));
     for (std::size_t i = 0; i < allTasks.size(); ++i) allTasks[i].isCompleted = preferences().getInt(taskKey(i)) == 1;
 }

@@ -10,9 +10,9 @@
 namespace tocalune {
 namespace {
 
-constexpr float throwRetryPause = 0.1f;  ///< seconds
-constexpr float tauntPause = 0.8f;       ///< seconds
-constexpr float arcShare = 0.2f;         ///< of the lift that the arc's angle would give
+constexpr float throwRetryPause = 0.1f;  // seconds
+constexpr float tauntPause = 0.8f;       // seconds
+constexpr float arcShare = 0.2f;         // of the lift that the arc's angle would give
 
 Ref<Animator> hands() {
     return PlayerController::Instance ? PlayerController::Instance->handsAnimator : nullptr;

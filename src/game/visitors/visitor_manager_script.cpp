@@ -11,8 +11,8 @@ namespace tocalune {
 namespace {
 
 constexpr float taskVisitorChance = 0.35f;
-constexpr float fullCrowdPause = 2;    ///< seconds
-constexpr float longestCageWait = 10;  ///< seconds
+constexpr float fullCrowdPause = 2;    // seconds
+constexpr float longestCageWait = 10;  // seconds
 
 }  // namespace
 

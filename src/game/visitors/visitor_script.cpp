@@ -9,11 +9,11 @@
 namespace tocalune {
 namespace {
 
-constexpr float arrivalDistance = 0.05f;  ///< metres
-constexpr float throwWindUp = 0.5f;       ///< seconds
-constexpr float foodFlightTime = 0.8f;    ///< seconds
-constexpr float foodArcHeight = 2;        ///< metres
-constexpr float exitPause = 1.5f;         ///< seconds
+constexpr float arrivalDistance = 0.05f;  // metres
+constexpr float throwWindUp = 0.5f;       // seconds
+constexpr float foodFlightTime = 0.8f;    // seconds
+constexpr float foodArcHeight = 2;        // metres
+constexpr float exitPause = 1.5f;         // seconds
 
 }  // namespace
 
@@ -159,7 +159,7 @@ void VisitorScript::clearGaits() {
 }
 
 void VisitorScript::turnToward(Vec3 direction) {
-    if (normalized(direction) == Vec3()) return;
+    if (normalized(direction) == Vec3{}) return;
     object().setRotation(slerp(object().rotation(), lookRotation(direction), rotationSpeed * deltaTime()));
 }
 

@@ -7,10 +7,10 @@
 namespace tocalune {
 namespace {
 
-constexpr float waypointReach = 0.3f;  ///< metres
+constexpr float waypointReach = 0.3f;  // metres
 constexpr float teaseVolume = 0.2f;
 constexpr float teasePitch = 0.9f;
-constexpr float startleTime = 0.2f;  ///< seconds
+constexpr float startleTime = 0.2f;  // seconds
 
 }  // namespace
 

@@ -13,9 +13,9 @@
 namespace tocalune {
 namespace {
 
-constexpr float unnoticedDelay = 0.12f;  ///< seconds; a clip that is no later than this still plays from its beginning
-constexpr float longestKept = 20;  ///< seconds; a longer clip is let go of when it stops
-constexpr float masterGain = 1.4f;  ///< makes up for what panning takes from each speaker
+constexpr float unnoticedDelay = 0.12f;  // seconds; a clip that is no later than this still plays from its beginning
+constexpr float longestKept = 20;        // seconds; a longer clip is let go of when it stops
+constexpr float masterGain = 1.4f;       // makes up for what panning takes from each speaker
 
 template <class Future>
 bool isReady(const Future& future) {
@@ -33,7 +33,8 @@ ALuint makeBuffer(const ClipPtr& clip) {
     });
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, AL_FORMAT_MONO16, data.data(), static_cast<ALsizei>(data.size() * sizeof(data[0])), sampleRate);
+    alBufferData(buffer, AL_FORMAT_MONO16, data.data(), static_cast<ALsizei>(data.size() * sizeof(data[0])),
+                 sampleRate);
     return buffer;
 }
 

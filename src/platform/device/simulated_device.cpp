@@ -10,8 +10,7 @@ UtcTime SimulatedDevice::utcNow() const {
 }
 
 void SimulatedDevice::openSystemSettings(const std::string& action) {
-    if (!hasSystemSettings) throw std::runtime_error("this device cannot open " + action);
-    openedSettings.push_back(action);
+    throw std::runtime_error("this device cannot open " + action);
 }
 
 }  // namespace tocalune

@@ -16,11 +16,8 @@ public:
     Vec3 tilt;
     /// The wall clock at the run's first frame; move it to make the clock jump. Local time is the same.
     UtcTime clockOrigin = std::chrono::sys_days{std::chrono::March / 1 / 2026} + std::chrono::hours{9};
-    bool hasSystemSettings = false;
 
-    bool screenKeptAwake = false;
     std::vector<std::string> openedLinks;
-    std::vector<std::string> openedSettings;
 
     void setOnline(bool online) { network = online ? Reachability::LocalAreaNetwork : Reachability::NotReachable; }
 
@@ -29,7 +26,7 @@ public:
     Vec3 acceleration() const override { return tilt; }
     UtcTime utcNow() const override;
     LocalTime localNow() const override { return LocalTime(utcNow().time_since_epoch()); }
-    void keepScreenAwake() override { screenKeptAwake = true; }
+    void keepScreenAwake() override {}
     void openSystemSettings(const std::string& action) override;
 
 private:

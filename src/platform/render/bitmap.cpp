@@ -9,7 +9,8 @@ glm::ivec4 average(const Bitmap& bitmap, glm::ivec2 first, glm::ivec2 end) {
     glm::ivec4 sum(0);
     for (int y = first.y; y < end.y; ++y) {
         for (int x = first.x; x < end.x; ++x) {
-            const std::uint8_t* pixel = &bitmap.bytes[(static_cast<std::size_t>(y) * bitmap.size.x + x) * Bitmap::channels];
+            const std::uint8_t* pixel =
+                &bitmap.bytes[(static_cast<std::size_t>(y) * bitmap.size.x + x) * Bitmap::channels];
             sum += glm::ivec4(pixel[0], pixel[1], pixel[2], pixel[3]);
         }
     }

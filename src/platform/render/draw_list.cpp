@@ -9,7 +9,7 @@ namespace {
 
 constexpr float fewestPixels = 3;         // across a part that is worth drawing
 constexpr float fewestShadowPixels = 22;  // and across one whose shadow is
-constexpr float grainPixels = 6;  // the coarsest detail that may be lost
+constexpr float grainPixels = 6;          // the coarsest detail that may be lost
 constexpr float shadowGrainPixels = 12;
 
 /// Near things go first and floors last, the upper ones before the lower, so that few pixels are shaded in vain.
@@ -34,10 +34,8 @@ void DrawItem::draw(const gl::Program& program) const {
     program.set("pose", pose);
     const bool mirrored = glm::determinant(glm::mat3(pose)) < 0;
     if (mirrored) glFrontFace(GL_CCW);
-    if (material->doubleSided) glDisable(GL_CULL_FACE);
     mesh->draw();
     if (mirrored) glFrontFace(GL_CW);
-    if (material->doubleSided) glEnable(GL_CULL_FACE);
 }
 
 DrawItem Gatherer::item(const MeshPtr& mesh, const MaterialPtr& material, const Mat4& pose) const {

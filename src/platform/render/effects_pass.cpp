@@ -18,12 +18,12 @@ Color softDot(Vec2 uv) {
 }
 
 /// From the middle of a line to its edge at one of its points, for a width of 2.
-Vec3 sideways(const LineRenderer& line, std::size_t index, Vec3 eye) {
+Vec3 sideways(const LineRenderer& line, std::size_t index) {
     const Vec3 point = line.points[index];
     const Vec3 before = line.points[index > 0 ? index - 1 : index];
     const Vec3 after = line.points[std::min(index + 1, line.points.size() - 1)];
     const Vec3 along = normalized(point - before) + normalized(after - point);
-    return normalized(glm::cross(along, line.style == LineRenderer::Style::FacingCamera ? eye - point : worldUp));
+    return normalized(glm::cross(along, worldUp));
 }
 
 /// Holds the label, whatever its letters and whichever way it is turned.
@@ -50,7 +50,7 @@ EffectsPass::EffectsPass(TextureCache& textures, LabelCache& labels)
 
 void EffectsPass::draw(const View& view) {
     graphics().all<LineRenderer>().forEach([&](const LineRenderer& line) {
-        if (line.style != LineRenderer::Style::OnMap) addLine(line, view.eye);
+        if (line.style != LineRenderer::Style::OnMap) addLine(line);
     });
     graphics().all<WorldLabel>().forEach([&](const WorldLabel& label) { addLabel(label, view); });
     graphics().all<ParticleSystem>().forEach([&](const ParticleSystem& system) { addParticles(system, view); });
@@ -62,12 +62,12 @@ void EffectsPass::draw(const View& view) {
 
 void EffectsPass::drawMapLines(const Mat4& worldToClip) {
     graphics().all<LineRenderer>().forEach([this](const LineRenderer& line) {
-        if (line.style == LineRenderer::Style::OnMap) addLine(line, {});
+        if (line.style == LineRenderer::Style::OnMap) addLine(line);
     });
     quads_.flush(worldToClip);
 }
 
-void EffectsPass::addLine(const LineRenderer& line, Vec3 eye) {
+void EffectsPass::addLine(const LineRenderer& line) {
     if (line.points.size() < 2) return;
     const GLuint texture = textures_.nameOf(line.texture ? line.texture : blank_);
     const std::size_t last = line.points.size() - 1;
@@ -76,7 +76,7 @@ void EffectsPass::addLine(const LineRenderer& line, Vec3 eye) {
     float u = -std::fmod(gameTime() * line.flowSpeed / line.textureLength, 1.0f);
     const auto edgesAt = [&](std::size_t index) {
         const float width = lerp(line.startWidth, line.endWidth, static_cast<float>(index) / static_cast<float>(last));
-        const Vec3 aside = sideways(line, index, eye) * (width / 2);
+        const Vec3 aside = sideways(line, index) * (width / 2);
         return std::array<QuadBatch::Corner, 2>{
             {{line.points[index] - aside, {u, 0}}, {line.points[index] + aside, {u, 1}}}};
     };

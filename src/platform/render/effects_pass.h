@@ -20,7 +20,7 @@ public:
     void drawMapLines(const Mat4& worldToClip);
 
 private:
-    void addLine(const LineRenderer& line, Vec3 eye);
+    void addLine(const LineRenderer& line);
     void addLabel(const WorldLabel& label, const View& view);
     void addParticles(const ParticleSystem& system, const View& view);
 

@@ -13,7 +13,7 @@ namespace {
 using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-constexpr int measuringSize = 1000;  ///< pixels to the em, at which whole pixels are fine enough
+constexpr int measuringSize = 1000;  // pixels to the em, at which whole pixels are fine enough
 constexpr SDL_Color white{255, 255, 255, 255};
 
 std::filesystem::path findFontFile(const std::string& fileName) {

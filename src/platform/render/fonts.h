@@ -18,7 +18,7 @@ struct Glyph {
 /// The game's two typefaces, one for letters and one for emoji. It needs no GL.
 class Fonts {
 public:
-    static constexpr float lineHeight = 1.22f;      ///< ems
+    static constexpr float lineHeight = 1.22f;       ///< ems
     static constexpr float middleOfLetters = 0.34f;  ///< ems above the baseline
     static constexpr float emojiSize = 1.15f;        ///< ems
 

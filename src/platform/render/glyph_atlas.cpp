@@ -7,7 +7,7 @@
 namespace tocalune {
 namespace {
 
-constexpr int largestSide = 2048;  ///< pixels
+constexpr int largestSide = 2048;  // pixels
 
 /// Premultiplied, inside a clear border that keeps filtering from reaching the neighbours.
 std::vector<std::uint8_t> bordered(const Texture& picture) {

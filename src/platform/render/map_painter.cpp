@@ -61,7 +61,8 @@ void MapPainter::drawChart(const FixedParts& parts, const Daylight& light, const
     const Vec2 reach = Vec2(charted_.size().x, charted_.size().z) / 2.0f;
     const FilteredTarget target(chartSize, edges_);
     target.begin(uncharted);
-    surfaces.draw(parts.items, {fromAbove(eye, 0), flatProjection(reach), chartSize, withoutHaze(light)}, shadows, gl::Pace::InStep);
+    surfaces.draw(parts.items, {fromAbove(eye, 0), flatProjection(reach), chartSize, withoutHaze(light)}, shadows,
+                  gl::Pace::InStep);
     target.copyTo(result);
 }
 

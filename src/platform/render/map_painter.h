@@ -18,7 +18,8 @@ public:
     MapPainter(TextureCache& textures, LabelCache& labels, EffectsPass& effects, const EdgeFilter& edges);
 
     bool hasChart() const { return chart_.has_value(); }
-    void drawChart(const FixedParts& parts, const Daylight& light, const SurfacePass& surfaces, const ShadowMap& shadows);
+    void drawChart(const FixedParts& parts, const Daylight& light, const SurfacePass& surfaces,
+                   const ShadowMap& shadows);
     void dropChart() { chart_.reset(); }
 
     /// Needs the chart.

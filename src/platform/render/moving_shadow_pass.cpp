@@ -48,7 +48,8 @@ Vec4 groundPlane(Vec3 under, const std::function<float(Vec3)>& groundHeight) {
 }  // namespace
 
 MovingShadowPass::MovingShadowPass()
-    : program_(ShadowMap::vertexCode + std::string(vertexShader), ShadowMap::fragmentCode + std::string(fragmentShader)) {}
+    : program_(ShadowMap::vertexCode + std::string(vertexShader),
+               ShadowMap::fragmentCode + std::string(fragmentShader)) {}
 
 void MovingShadowPass::draw(const DrawItems& casters, const View& view, const ShadowMap& shadows,
                             const std::function<float(Vec3)>& groundHeight) const {

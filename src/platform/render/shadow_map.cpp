@@ -79,9 +79,9 @@ ShadowMap::ShadowMap() {
 }
 
 void ShadowMap::applyTo(const gl::Program& program) const {
-    constexpr float clearance = 0.14f;         // metres that a blocker must be above what it shades
+    constexpr float clearance = 0.14f;            // metres that a blocker must be above what it shades
     constexpr float leastClearance = 2 / 255.0f;  // two of the steps that heights are stored in
-    constexpr float onset = 0.2f;              // metres further down, the shade is full
+    constexpr float onset = 0.2f;                 // metres further down, the shade is full
     glActiveTexture(GL_TEXTURE0 + textureUnit);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glActiveTexture(GL_TEXTURE0);

@@ -11,7 +11,8 @@ class SurfacePass {
 public:
     SurfacePass();
 
-    void draw(const DrawItems& items, const View& view, const ShadowMap& shadows, gl::Pace pace = gl::Pace::Overlapped) const;
+    void draw(const DrawItems& items, const View& view, const ShadowMap& shadows,
+              gl::Pace pace = gl::Pace::Overlapped) const;
 
 private:
     gl::Program plain_;

@@ -6,7 +6,7 @@
 namespace tocalune {
 namespace {
 
-constexpr float chordError = 0.33f;  ///< pixels by which an arc's straight pieces may stray from it
+constexpr float chordError = 0.33f;  // pixels by which an arc's straight pieces may stray from it
 
 /// A shape's edge, as points that can each be moved inward by the same distance.
 struct Edge {
@@ -173,7 +173,8 @@ void tessellate(const Image& image, const UiFrame& frame, float opacity, GLuint 
         UiFrame shifted = frame;
         shifted.origin = frame.toCanvas(image.shadowOffset);
         batch.useTexture(UiBatch::noTexture);
-        Painter(edge, shifted, batch).fill(0, std::max(image.shadowBlur, pixel / 2), Paint::plain(faded(image.shadowColor)));
+        Painter(edge, shifted, batch)
+            .fill(0, std::max(image.shadowBlur, pixel / 2), Paint::plain(faded(image.shadowColor)));
     }
     Painter painter(edge, frame, batch);
     if (!image.hollow) {

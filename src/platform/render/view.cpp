@@ -6,7 +6,10 @@
 namespace tocalune {
 
 View::View(const Mat4& worldToEye, const Mat4& projection, glm::ivec2 pixels, const Daylight& light)
-    : worldToClip(projection * worldToEye), size(pixels), daylight(light), focalLength_(projection[1].y * static_cast<float>(pixels.y) / 2) {
+    : worldToClip(projection * worldToEye),
+      size(pixels),
+      daylight(light),
+      focalLength_(projection[1].y * static_cast<float>(pixels.y) / 2) {
     const Mat4 pose = glm::inverse(worldToEye);
     right = pose[0];
     up = pose[1];
@@ -15,7 +18,7 @@ View::View(const Mat4& worldToEye, const Mat4& projection, glm::ivec2 pixels, co
 
     const Mat4 rows = glm::transpose(worldToClip);
     inSight_ = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
-               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+                rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
 }
 
 void View::block(const Occluder& occluder) {

@@ -63,7 +63,8 @@ void AnalyticsFile::flush() {
 
 void AnalyticsFile::append(const std::string& line) const {
     try {
-        if (std::filesystem::exists(file_) && file_size(file_) + line.size() > cap_) replaceWholeFile(file_, lastLines(file_, cap_ / 2));
+        if (std::filesystem::exists(file_) && file_size(file_) + line.size() > cap_)
+            replaceWholeFile(file_, lastLines(file_, cap_ / 2));
         std::ofstream out(file_, std::ios::binary | std::ios::app);
         if (!(out << line << std::flush)) throw std::runtime_error("the write failed");
     } catch (const std::exception& error) {

@@ -12,7 +12,7 @@ Worker::Worker(Threading threading) {
 Worker::~Worker() {
     if (!thread_.joinable()) return;
     {
-        const std::lock_guard lock(mutex_);
+        const std::scoped_lock lock(mutex_);
         ending_ = true;
     }
     changed_.notify_one();
@@ -25,7 +25,7 @@ void Worker::run(std::function<void()> job) {
         return;
     }
     {
-        const std::lock_guard lock(mutex_);
+        const std::scoped_lock lock(mutex_);
         jobs_.push_back(std::move(job));
     }
     changed_.notify_one();

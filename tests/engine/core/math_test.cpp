@@ -10,6 +10,8 @@ namespace {
 
 TEST(Space, AnglesTurnTheWayTheGameAssumes) {
     EXPECT_TRUE(near(euler(0, 90, 0) * worldForward, worldRight));
+    EXPECT_TRUE(near(alongYaw(90), worldRight));
+    EXPECT_NEAR(yawOf({-1, 5, 1}), -45, 0.001f);
     EXPECT_TRUE(near(euler(90, 0, 0) * worldForward, -worldUp));
     EXPECT_TRUE(near(euler(0, 0, 90) * worldRight, worldUp));
     // z takes +x to +y, x takes that to +z, and y takes that back to +x.

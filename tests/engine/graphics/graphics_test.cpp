@@ -17,16 +17,14 @@ TEST(Camera, ScreenPointsAndRaysAgree) {
     EXPECT_TRUE(near(camera.worldToScreenPoint(point), {1000, 100, point.x - 1}, 0.01f));
 }
 
-TEST(Camera, TheHighestPriorityDrawsThenTheLastEnabled) {
+TEST(Camera, TheOneEnabledLastDraws) {
     const TestRun run;
     Camera& first = createObject("First").add<Camera>();
     Camera& second = createObject("Second").add<Camera>();
     EXPECT_EQ(mainCamera().get(), &second);
 
-    first.priority = 1;
+    second.object().setActive(false);
     EXPECT_EQ(mainCamera().get(), &first);
-    first.object().setActive(false);
-    EXPECT_EQ(mainCamera().get(), &second);
 }
 
 TEST(ParticleSystem, ABurstComesFromWhereTheObjectEndsUpAndDiesAway) {

@@ -11,7 +11,8 @@ using Queries = PhysicsFixture;
 const Ray ahead{{}, worldForward};
 
 TEST_F(Queries, RaysAndSpheresMeetEveryShapeAtItsScaledSurface) {
-    const auto sheet = std::make_shared<Mesh>(Mesh{.vertices = {{-1, -1, -1}, {0, 1, -1}, {1, -1, -1}}, .triangles = {0, 1, 2}});
+    const auto sheet =
+        std::make_shared<Mesh>(Mesh{.vertices = {{-1, -1, -1}, {0, 1, -1}, {1, -1, -1}}, .triangles = {0, 1, 2}});
     const std::function<void(Object&)> shapes[] = {
         [](Object& object) { object.add<BoxCollider>(Vec3(2)); },
         [](Object& object) { object.add<SphereCollider>(1.0f); },

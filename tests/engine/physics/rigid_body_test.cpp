@@ -57,7 +57,7 @@ TEST_F(Bodies, DampingGoesAboveOneAndSpinIsCapped) {
 TEST_F(Bodies, MovingTheCentreOfMassMovesNeitherTheObjectNorItsInertia) {
     RigidBody& body = addBox("Crate", {1, 2, 3}, {1, 2, 3}).add<RigidBody>().setMass(12).setUseGravity(false);
     EXPECT_TRUE(near(body.inertiaTensor(), {13, 10, 5}));
-    body.setCenterOfMass({0, -1, 0});
+    body.setCentreOfMass({0, -1, 0});
     run.frame(2);
     EXPECT_TRUE(near(body.position(), {1, 2, 3}));
     EXPECT_TRUE(near(body.inertiaTensor(), {13, 10, 5}));
@@ -124,7 +124,7 @@ TEST_F(Bodies, AreShownMovingEvenlyBetweenStepsWhileTheirYawIsWrittenEveryFrame)
         walker.object().setRotation(euler(0, yaw, 0));
         run.frame();
         ASSERT_TRUE(near(walker.object().position() - before, {0, 0, 3.0f / 144}, 0.001f)) << yaw;
-        ASSERT_TRUE(near(walker.object().forward(), euler(0, yaw, 0) * worldForward));
+        ASSERT_TRUE(near(walker.object().forward(), alongYaw(yaw)));
     }
     walker.object().setPosition({5, 1, 5});
     run.frame(4);

@@ -12,7 +12,7 @@ struct Wheels : PhysicsFixture {
         for (const Vec3& corner : {Vec3(-0.7f, 0, 1), Vec3(0.7f, 0, 1), Vec3(-0.7f, 0, -1), Vec3(0.7f, 0, -1)}) {
             wheels.push_back(&cart.object().addChild("Wheel", corner).add<WheelCollider>());
         }
-        cart.setCenterOfMass({0, -0.3f, 0});
+        cart.setCentreOfMass({0, -0.3f, 0});
         run.wait(2);
     }
     void setAll(float WheelCollider::*setting, float value) {

@@ -47,6 +47,16 @@ TEST(Preferences, AFailedWriteIsTriedAgainAtTheNextSave) {
     EXPECT_EQ(run.store.stored, (PreferenceValues{{"Level", 2}}));
 }
 
+TEST(Preferences, AValueOfTheOtherTypeReadsAsAbsent) {
+    const TestRun run;
+    preferences().setText("Coins", "12");
+    preferences().setInt("SignUp", 3);
+    EXPECT_FALSE(preferences().hasInt("Coins"));
+    EXPECT_EQ(preferences().getInt("Coins", 7), 7);
+    EXPECT_FALSE(preferences().hasText("SignUp"));
+    EXPECT_EQ(preferences().getText("SignUp", "never"), "never");
+}
+
 TEST(Links, OnlyPlainWebAndMarketLinksAreOpened) {
     TestRun run;
     for (const char* link : {"", "file:///etc/passwd", "--help", "javascript:1", "https://a.example/ ; reboot",

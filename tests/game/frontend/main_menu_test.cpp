@@ -65,7 +65,9 @@ TEST_F(MainMenu, OffersRateUsOnlyWithALink) {
 TEST_F(MainMenu, EachSwitchMutesOnlyItsOwnSource) {
     preferences().setInt("sound", 5);
     enter("MainMenu");
-    const auto mutes = [] { return std::pair(SoundManager::Instance().sound->mute, SoundManager::Instance().bgMusic->mute); };
+    const auto mutes = [] {
+        return std::pair(SoundManager::Instance().sound->mute, SoundManager::Instance().bgMusic->mute);
+    };
     EXPECT_EQ(mutes(), std::pair(true, false));
 
     click("SettingBtn");

@@ -18,7 +18,8 @@ protected:
         preferences().setInt("Coins", 150);
         run.build([this](Scene& scene) {
             hub = addHud(scene).hub;
-            for (Ref<Object>* shown : {&hub->PlayerCamera, &hub->Eelephant, &hub->MainPlayer}) *shown = scene.add("Shown");
+            for (Ref<Object>* shown : {&hub->PlayerCamera, &hub->Eelephant, &hub->MainPlayer})
+                *shown = scene.add("Shown");
             for (Ref<Object>* hidden :
                  {&hub->Npcs, &hub->Npcs1, &hub->Carplayer, &hub->CarcontrollerController, &hub->CarplayerObject,
                   &hub->BikeplayerContrller, &hub->BikeplayerContrllercf2, &hub->BikeplayerObject}) {
@@ -56,9 +57,9 @@ TEST_F(HubTest, EachWayOutLoadsItsSceneWithTimeRunning) {
         const char* scene;
         bool silent;
     };
-    for (const Case& exit : {Case{&UI_Manager::HomeFunction, "MainMenu", false},
-                             Case{&UI_Manager::RestartFunction, "Tocalune", false},
-                             Case{&UI_Manager::NextFunction, "Tocalune", true}}) {
+    for (const Case& exit :
+         {Case{&UI_Manager::HomeFunction, "MainMenu", false}, Case{&UI_Manager::RestartFunction, "Tocalune", false},
+          Case{&UI_Manager::NextFunction, "Tocalune", true}}) {
         if (!hub) run.build([this](Scene& scene) { hub = addHud(scene).hub; });
         hub->PauseBtn();
         ((*hub).*exit.operation)();
@@ -121,10 +122,11 @@ TEST_F(HubTest, AVehicleReplacesTheMonkeyAndIsParkedAgainLater) {
         void (UI_Manager::*leave)();
         Ref<Object> body, controls, parked;
     };
-    for (const Vehicle& vehicle : {Vehicle{&UI_Manager::MonkeytoCarPlayerChanged, &UI_Manager::CarPlayertToMonkeyChanged,
-                                           hub->Carplayer, hub->CarcontrollerController, hub->CarplayerObject},
-                                   Vehicle{&UI_Manager::MonkeytoBikePlayerChanged, &UI_Manager::BikePlayertToMonkeyChanged,
-                                           hub->BikeplayerContrller, hub->BikeplayerContrllercf2, hub->BikeplayerObject}}) {
+    for (const Vehicle& vehicle :
+         {Vehicle{&UI_Manager::MonkeytoCarPlayerChanged, &UI_Manager::CarPlayertToMonkeyChanged, hub->Carplayer,
+                  hub->CarcontrollerController, hub->CarplayerObject},
+          Vehicle{&UI_Manager::MonkeytoBikePlayerChanged, &UI_Manager::BikePlayertToMonkeyChanged,
+                  hub->BikeplayerContrller, hub->BikeplayerContrllercf2, hub->BikeplayerObject}}) {
         ((*hub).*vehicle.enter)();
         EXPECT_TRUE(vehicle.body->active() && vehicle.controls->active());
         EXPECT_FALSE(hub->MainPlayer->active() || hub->MainMonkeyController->active());

@@ -12,7 +12,7 @@ class Weapons : public HandsRig {
 protected:
     /// Something to hit that does nothing by itself, `yaw` degrees off the monkey's facing.
     DamageReceiver& target(float yaw, float distance) const {
-        Object& dummy = createObject("Target", hands->object().position() + euler(0, yaw, 0) * worldForward * distance);
+        Object& dummy = createObject("Target", hands->object().position() + alongYaw(yaw) * distance);
         dummy.tag = "Visitor";
         dummy.setLayer(layers::Enemy).add<CapsuleCollider>(0.3f, 2.4f, worldUp * 0.5f);
         dummy.add<RigidBody>().setKinematic(true);

@@ -16,7 +16,10 @@ TEST(AdTriggers, APanelAsksForTheFirstOfItsPlacementsThatIsOn) {
     };
     const std::vector<Case> cases{
         {{&Trigger::IsMainMenuThreeAds}, {{"thirdMenuAdAdmob", true}}, 0, 1},
-        {{&Trigger::IsMainMenuOneAds, &Trigger::IsMainMenuTwoAds}, {{"FirstMenuAd", false}, {"FirstMenuAdAdmob", true}}, 1, 0},
+        {{&Trigger::IsMainMenuOneAds, &Trigger::IsMainMenuTwoAds},
+         {{"FirstMenuAd", false}, {"FirstMenuAdAdmob", true}},
+         1,
+         0},
         {{&Trigger::IsMainMenuSixAds}, {}, 0, 0},
         {{&Trigger::IsPauesAds, &Trigger::IsGameOtherAds}, {{"IsPauesAds", false}}, 1, 0},
         {{&Trigger::IsExitAds, &Trigger::IsGameOtherAds}, {}, 1, 0},

@@ -45,7 +45,11 @@ TEST_F(AdsManagerTest, ASecondFetchLoadsAgainButNothingIsHeardTwice) {
     const ScriptedAnalytics& sent = run.services.analytics;
     EXPECT_EQ(sent.events, Units{"ad_impression"});
     EXPECT_EQ(Analytics::Parameters(sent.lastParameters.begin() + 1, sent.lastParameters.end()),
-              (Analytics::Parameters{{"ad_source", "House"}, {"ad_unit_name", "unit"}, {"ad_format", "rewarded"}, {"value", 0.25}, {"currency", "USD"}}));
+              (Analytics::Parameters{{"ad_source", "House"},
+                                     {"ad_unit_name", "unit"},
+                                     {"ad_format", "rewarded"},
+                                     {"value", 0.25},
+                                     {"currency", "USD"}}));
     ASSERT_EQ(sent.revenues.size(), 1);
     EXPECT_EQ(sent.revenues[0].revenue, 0.25);
 }
@@ -184,7 +188,8 @@ TEST_F(AdsManagerTest, AReturnOfFocusShowsAnAdAfterMoreThanTenSecondsUnlessAnAdT
 }
 
 TEST_F(AdsManagerTest, TheThirdUnitStandsAloneAfterACloseButNotOnAReturn) {
-    Ads_Manager& ads = start({{"AdmobAppOpen", true}, {"AppOpenAd3", true}, {"InGameAppOpen", true}, {"InGameAppOpen3", true}});
+    Ads_Manager& ads =
+        start({{"AdmobAppOpen", true}, {"AppOpenAd3", true}, {"InGameAppOpen", true}, {"InGameAppOpen3", true}});
     returnAfter(0s);
     EXPECT_EQ(second.shown, Units{"house/open-1"});
     second.close();

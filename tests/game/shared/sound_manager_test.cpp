@@ -60,7 +60,8 @@ TEST(SoundManager, WhatWasSwitchedOffIsSilentFromTheFirstFrame) {
         playButtonClick();
         createObject("Visitor").add<AudioSource>().playOneShot(sounds::scared());
         run.frame();
-        const auto expected = key == "music" ? std::vector{sounds::buttonClick(), sounds::scared()} : std::vector<ClipPtr>{};
+        const auto expected =
+            key == "music" ? std::vector{sounds::buttonClick(), sounds::scared()} : std::vector<ClipPtr>{};
         EXPECT_EQ(audibleClips(), expected) << key;
     }
 }

@@ -1,6 +1,6 @@
-#include "support/crowd_fixture.h"
 #include "game/player/damage_receiver.h"
 #include "game/tasks/task_manager.h"
+#include "support/crowd_fixture.h"
 
 namespace tocalune {
 namespace {

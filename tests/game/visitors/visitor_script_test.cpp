@@ -1,9 +1,9 @@
-#include "support/crowd_fixture.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/particle_system.h"
 #include "game/player/damage_receiver.h"
 #include "game/visitors/cash_on.h"
 #include "game/visitors/skeleton_replace.h"
+#include "support/crowd_fixture.h"
 
 namespace tocalune {
 namespace {
@@ -134,7 +134,8 @@ TEST_F(Visitors, LeaveNoFoodInTheAirAndNoTeasingWhenTheyDie) {
 
 TEST_F(Visitors, DanceUnderCashAndACelebrationEndsOnlyTheSteps) {
     Ref<Object> cash;
-    run.build([&](Scene& scene) { scene.add("CashOn").add<CashOn>().Cash = cash = scene.add("Cash").setActive(false); });
+    run.build(
+        [&](Scene& scene) { scene.add("CashOn").add<CashOn>().Cash = cash = scene.add("Cash").setActive(false); });
     const auto visitor = admit();
     visitor->moveSpeed = 0;
     visitor->StartDance();

@@ -17,9 +17,12 @@ TEST(Typesetting, WrapsBetweenWordsAndShrinksOnlyWhatDoesNotFit) {
         bool shrinks;
     };
     const Case cases[] = {
-        {"Feed the monkey 🍎", {400, 40}, true, 1, false}, {"Feed the monkey 🍎", {180, 80}, true, 2, false},
-        {"Feed the monkey 🍎", {180, 80}, false, 1, true}, {"Feed the monkey 🍎", {220, 30}, true, 1, true},
-        {"Hippopotamus", {100, 200}, true, 1, true},      {"One\n\nThree", {400, 200}, false, 3, false},
+        {"Feed the monkey 🍎", {400, 40}, true, 1, false},
+        {"Feed the monkey 🍎", {180, 80}, true, 2, false},
+        {"Feed the monkey 🍎", {180, 80}, false, 1, true},
+        {"Feed the monkey 🍎", {220, 30}, true, 1, true},
+        {"Hippopotamus", {100, 200}, true, 1, true},
+        {"One\n\nThree", {400, 200}, false, 3, false},
         {"", {0, 0}, true, 0, false},
     };
     Fonts fonts;

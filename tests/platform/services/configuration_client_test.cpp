@@ -13,7 +13,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* goodAnswer = R"({"period": 90, "ads": true, "link": "x", "huge": 1e300, "nested": {"ads": false}})";
+constexpr const char* goodAnswer =
+    R"({"period": 90, "ads": true, "link": "x", "huge": 1e300, "nested": {"ads": false}})";
 
 class LoopbackServer {
 public:
@@ -29,7 +30,8 @@ public:
         });
         server_.Get("/silent", [this](const auto&, auto&) { ended_.wait(); });
         server_.Get("/moved", [](const auto&, httplib::Response& response) { response.set_redirect("/good"); });
-        server_.Get("/local", [](const auto&, httplib::Response& response) { response.set_redirect("file:///dev/zero"); });
+        server_.Get("/local",
+                    [](const auto&, httplib::Response& response) { response.set_redirect("file:///dev/zero"); });
         // ThreadSanitizer cannot see how the prebuilt library keeps several threads apart.
         server_.new_task_queue = [] { return new httplib::ThreadPool(1); };
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -63,14 +65,16 @@ struct ThreadedConfigurationClient : testing::Test {
     using Outcome = std::pair<ConfigOrigin, float>;
 
     void request(const std::string& source, std::chrono::milliseconds limit) {
-        client.emplace(ConfigurationClient::Settings{source, folder.path() / "cache.json", {{"period", 180.0f}}, {.time = limit}},
-                       Threading::Background);
+        client.emplace(
+            ConfigurationClient::Settings{source, folder.path() / "cache.json", {{"period", 180.0f}}, {.time = limit}},
+            Threading::Background);
         client->fetch(Nothing{}, Nothing{});
     }
     Outcome fetch(const std::string& source) {
         request(source, source.ends_with("slow") ? 200ms : 20s);
         std::optional<ConfigOrigin> origin;
-        client->fetchCompleted.add(createObject("Listener"), [&](const ConfigResponse& response) { origin = response.origin; });
+        client->fetchCompleted.add(createObject("Listener"),
+                                   [&](const ConfigResponse& response) { origin = response.origin; });
         run.waitForThreads([&] { return origin.has_value(); });
         return {origin.value(), client->get<float>("period")};
     }
@@ -82,9 +86,11 @@ struct ThreadedConfigurationClient : testing::Test {
 };
 
 TEST_F(ThreadedConfigurationClient, ABadAnswerFallsBackToTheLastGoodOneOrElseTheDefaults) {
-    const std::vector<std::string> badSources{server.url("/slow"), server.url("/error"), server.url("/garbage"), server.url("/list"),
-                                              server.url("/oversized"), server.url("/local"), folder.path() / "missing.json"};
-    for (const std::string& source : badSources) EXPECT_EQ(fetch(source), Outcome(ConfigOrigin::Default, 180)) << source;
+    const std::vector<std::string> badSources{
+        server.url("/slow"),      server.url("/error"), server.url("/garbage"),        server.url("/list"),
+        server.url("/oversized"), server.url("/local"), folder.path() / "missing.json"};
+    for (const std::string& source : badSources)
+        EXPECT_EQ(fetch(source), Outcome(ConfigOrigin::Default, 180)) << source;
     EXPECT_EQ(fetch(server.url("/moved")), Outcome(ConfigOrigin::Remote, 90));
     for (const std::string& source : badSources) EXPECT_EQ(fetch(source), Outcome(ConfigOrigin::Cached, 90)) << source;
     EXPECT_EQ(fetch(""), Outcome(ConfigOrigin::Default, 180));

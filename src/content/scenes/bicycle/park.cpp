@@ -24,7 +24,7 @@ namespace {
 using namespace kit;
 
 constexpr float lawnRadius = course::parkRadius + 8;
-constexpr float verge = course::halfWidth + 1.4f;  ///< where things stand beside the track
+constexpr float verge = course::halfWidth + 1.4f;  // where things stand beside the track
 constexpr Vec3 windmillFoot{34, 0, 36};
 constexpr Vec3 bigBeds[] = {{51.8f, 0, -39}, {65.8f, 0, -6}, {97, 0, -33}, {98, 0, 20}};
 
@@ -42,7 +42,7 @@ void addLawn(Scenery& scenery) {
             const Vec3 corner = Vec3(column, 0, row) * tile;
             if (glm::length(corner + Vec3(tile, 0, tile) / 2.0f) > lawnRadius + tile / 2) continue;
             std::uint32_t last = 0;
-            for (const Vec3& step : {Vec3(), worldRight, worldRight + worldForward, worldForward}) {
+            for (const Vec3& step : {Vec3{}, worldRight, worldRight + worldForward, worldForward}) {
                 const Vec3 point = course::parkCentre + corner + step * tile;
                 last = lawn.addVertex(point - worldUp * 0.02f, worldUp, grassAt(point));
             }
@@ -54,7 +54,7 @@ void addLawn(Scenery& scenery) {
 }
 
 Vec3 fromCentre(float yaw, float distance) {
-    return course::parkCentre + euler(0, yaw, 0) * worldForward * distance;
+    return course::parkCentre + alongYaw(yaw) * distance;
 }
 
 void addBoundary(Scenery& scenery, Random& random) {

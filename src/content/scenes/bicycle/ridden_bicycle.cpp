@@ -28,7 +28,7 @@ namespace {
 using kit::addPart;
 using kit::meshOf;
 
-constexpr float rootHeight = 0.15f;  ///< above the ground; the higher it is, the steeper a wheelie
+constexpr float rootHeight = 0.15f;  // above the ground; the higher it is, the steeper a wheelie
 constexpr float riderScale = 1.3f;
 constexpr Vec3 nearView{0, 0.65f, 0};
 constexpr Vec3 farView{0, 2.4f, -1.8f};

@@ -9,7 +9,7 @@ namespace tocalune {
 
 namespace {
 
-constexpr float panelDelay = 1.5f;  ///< seconds in which to watch what happened
+constexpr float panelDelay = 1.5f;  // seconds in which to watch what happened
 constexpr float speedKeptInWater = 0.15f;
 
 }  // namespace

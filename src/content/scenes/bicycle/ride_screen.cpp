@@ -75,9 +75,7 @@ struct Ending {
 /// Gives its button for doubling the coins.
 Button& addEndingPanel(Object& canvas, const Ending& ending, UiManager& hub, RideReferee& referee) {
     const Dialog dialog = addDialog(canvas, ending.name, {700, 400}, ending.heading, ending.color);
-    addIcon(dialog.card, "Emblem", centred({120, 120}, {0, 92}), ending.emblem)
-        .object()
-        .add<Sway>(Sway::Reach{.turn = 7, .swell = 0.04f});
+    addEmblem(dialog.card, ending.emblem, 92);
     const auto add = [&](const char* name, Vec2 offset, const ButtonLook& look) -> Button& {
         return addButton(dialog.card, name, centred({300, 76}, offset), look);
     };

@@ -4,6 +4,7 @@
 
 #include "content/animations/spin.h"
 #include "content/models/kit.h"
+#include "content/models/trinkets.h"
 #include "content/palette.h"
 #include "content/scenery/furniture.h"
 #include "content/scenery/plants.h"
@@ -198,17 +199,6 @@ void addPond(Scene& scene, Scenery& scenery) {
     addSign(scenery, warning.position, warning.yaw + 180, "Jump! 💦", palette::coral);
 }
 
-Shape balloons() {
-    Shape bunch;
-    float yaw = 0;
-    for (const Color color : {palette::coral, palette::banana, palette::blue, palette::pink, palette::grape}) {
-        yaw += 72;
-        const Vec3 top = euler(0, yaw, 0) * Vec3(0.45f, 1.1f + yaw / 700, 0);
-        bunch += ellipsoid({0.32f, 0.39f, 0.32f}, color, 8).at(top) + rod({}, top, 0.01f, palette::panel, 3);
-    }
-    return bunch;
-}
-
 void addArch(Scenery& scenery, float along, const std::string& text, Color color) {
     constexpr float height = 5.2f;
     constexpr float reach = course::halfWidth + 1.6f;
@@ -218,7 +208,8 @@ void addArch(Scenery& scenery, float along, const std::string& text, Color color
         return static_cast<int>(point.y / 0.65f) % 2 == 0 ? color : palette::panel;
     });
     const Shape board = roundedBox({2 * reach + 1, 1.3f, 0.5f}, 0.2f, color, 2).at(0, height, 0);
-    scenery.add(placed((post + balloons().at(0, height + 0.5f, 0)).at(reach, 0, 0).paired() + board, place));
+    scenery.add(placed(
+        (post + trinkets::balloons(5, 0.32f, 1.2f).at(0, height + 0.5f, 0)).at(reach, 0, 0).paired() + board, place));
     for (const float side : {-1.0f, 1.0f}) {
         scenery.addPost(place.toWorld({side * reach, 0, 0}), postRadius, height);
         scenery.addLabel(text, place.toWorld({0, height, side * 0.28f}), place.yaw + (side < 0 ? 180 : 0), 1.05f,

@@ -18,7 +18,7 @@ using namespace kit;
 
 constexpr Vec3 eyePosition{0, 1.15f, -3.7f};
 constexpr float eyePitch = 4;
-constexpr float fieldOfView = 38;  ///< degrees over the canvas's reference height
+constexpr float fieldOfView = 38;  // degrees over the canvas's reference height
 constexpr Vec3 stagePosition{-0.98f, 0, 0};
 constexpr float stageRadius = 0.62f;
 constexpr float stageHeight = 0.2f;

@@ -37,7 +37,7 @@ constexpr DollOffer offers[] = {
 static_assert(std::size(offers) == std::tuple_size_v<decltype(monkeyDolls)>);
 
 constexpr const char* giftTakenKey = "WelcomeGift";
-constexpr float stageX = -278;  ///< where the stage shows, from the screen's middle
+constexpr float stageX = -278;  // where the stage shows, from the screen's middle
 constexpr Vec2 thumbnailSize{108, 120};
 
 /// Turns the doll on its object, beginning a little to one side of its front each time it is shown.
@@ -161,9 +161,7 @@ void addWelcomeGift(Object& screen, SelectionManager& selection) {
 Object& addGiftPanel(Object& canvas) {
     const Dialog dialog = addDialog(canvas, "Coins", {480, 400}, "Welcome gift", palette::pink);
     dialog.root.add<Show_Admob_InterstitialAd>();
-    addIcon(dialog.card, "Bag", centred({140, 140}, {0, 76}), "💰")
-        .object()
-        .add<Sway>(Sway::Reach{.turn = 6, .swell = 0.05f});
+    addEmblem(dialog.card, "💰", 76);
     addTitle(dialog.card, "Amount", centred({400, 70}, {0, -40}), "+2000", 60, palette::banana);
 
     Button& close = addButton(dialog.card, "CloseCoins", at(anchor::bottom, {0, 66}, {240, 76}),

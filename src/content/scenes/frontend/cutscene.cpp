@@ -43,8 +43,8 @@ constexpr std::array<Shot, 6> shots{{
     {layout::playerStart + Vec3(0, 0.5f, 0), {-1.5f, 1.4f, 5}, {0.5f, 0.5f, 2.2f}, "You, of course! 🍌"},
 }};
 
-constexpr float shotTime = 3.4f;    ///< seconds
-constexpr float fadeShare = 0.08f;  ///< of a shot, at each of its ends
+constexpr float shotTime = 3.4f;    // seconds
+constexpr float fadeShare = 0.08f;  // of a shot, at each of its ends
 
 /// Flies its camera through the shots, then ends the cut-scene as the skip button does.
 class Flight : public Behaviour {

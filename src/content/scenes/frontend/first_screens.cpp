@@ -81,7 +81,7 @@ void addTypedIntro(Scene& scene, Object& canvas) {
 
 /// The menu pays a bonus whenever it starts, so a balance is stored from the first visit on.
 bool hasReachedMenu() {
-    return preferences().has(PlayerPrefsConstants::coin);
+    return preferences().hasInt(PlayerPrefsConstants::coin);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace tocalune {
 namespace {
 
 constexpr Vec2 sideButtonSize{112, 112};
-constexpr float middleOfControls = 170;  ///< right of the screen's middle, clear of the monkey
+constexpr float middleOfControls = 170;  // right of the screen's middle, clear of the monkey
 
 /// Has the monkey on its object go through its tricks for ever.
 class ShowOff : public Behaviour {

@@ -13,7 +13,7 @@ namespace {
 using Step = void (MainMenuHandler::*)();
 using Slot = ShowInterstitialAdsScipt;
 
-constexpr float dealDelay = 0.06f;  ///< seconds from one card's pop to the next one's
+constexpr float dealDelay = 0.06f;  // seconds from one card's pop to the next one's
 
 struct ChoicePanel {
     Object& root;

@@ -40,7 +40,8 @@ Shape tower() {
 }
 
 Shape lodge() {
-    const Shape walls = box({hall.z + 0.4f, hallHeight, hall.x - 0.2f}, palette::panel).at(0, hallHeight / 2, -hall.x / 2);
+    const Shape walls =
+        box({hall.z + 0.4f, hallHeight, hall.x - 0.2f}, palette::panel).at(0, hallHeight / 2, -hall.x / 2);
     const Shape roof = box({hall.z + 0.8f, 0.35f, hall.x + 0.8f}, palette::wood).at(0, hallHeight + 0.1f, -hall.x / 2);
     const Shape signBoard = roundedBox({hall.z, 1.15f, 0.25f}, 0.12f, palette::leaves).at(0, signHeight, 0.2f);
     return walls + roof + signBoard + curtain() + tower().at(hall.z / 2 + towerRadius, 0, -0.4f).paired();

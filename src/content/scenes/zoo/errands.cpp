@@ -87,7 +87,6 @@ Object& addGuidanceLine(Scene& scene) {
     Object& start = scene.add("GuidanceLine");
 
     auto& line = start.add<LineRenderer>();
-    line.style = LineRenderer::Style::Flat;
     line.texture = chevron;
     line.textureLength = 0.7f;
     line.flowSpeed = 1;

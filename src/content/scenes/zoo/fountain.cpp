@@ -49,7 +49,7 @@ Shape pool(float radius) {
     Shape water;
     for (int i = 0; i <= sides; ++i) {
         const float around = static_cast<float>(i) / sides;
-        const Vec3 outward = euler(0, 360 * around, 0) * worldForward;
+        const Vec3 outward = alongYaw(360 * around);
         const std::uint32_t inner = water.addVertex(outward * 0.1f, worldUp, {}, {around, 0});
         water.addVertex(outward * radius, worldUp, {}, {around, radius * 1.3f});
         if (i > 0) water.addQuad(inner, inner + 1, inner - 1, inner - 2);

@@ -65,9 +65,7 @@ struct Refill {
 
 Object& addRefillPanel(const Hud& hud, const Refill& refill) {
     const Dialog dialog = addDialog(*hud.panels, refill.panelName, {540, 400}, refill.heading, refill.color);
-    addIcon(dialog.card, "Picture", centred({120, 120}, {0, 84}), refill.emoji)
-        .object()
-        .add<Sway>(Sway::Reach{.turn = 6, .swell = 0.05f});
+    addEmblem(dialog.card, refill.emoji, 84);
     addLabel(dialog.card, "Offer", centred({480, 44}, {0, -16}), "Watch a video for three more goes!");
 
     Button& watch = addButton(dialog.card, refill.buttonName, centred({300, 88}, {0, -112}),

@@ -40,11 +40,6 @@ Button& addChoice(Object& card, UI_Manager& hub, const Choice& choice, Vec2 offs
     return button;
 }
 
-void addEmblem(Object& card, const char* emoji, float height) {
-    Object& emblem = addIcon(card, "Emblem", centred({120, 120}, {0, height}), emoji).object();
-    emblem.add<Sway>(Sway::Reach{.turn = 7, .swell = 0.04f});
-}
-
 Showing& playWhenShown(Object& panel, ClipPtr SoundManager::*fanfare) {
     auto& showing = panel.add<Showing>();
     showing.shown.add(panel, playEffect, fanfare, fanfareVolume);

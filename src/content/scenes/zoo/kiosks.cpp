@@ -141,7 +141,7 @@ void addKiosks(Zoo& zoo) {
     constexpr float towardFountain = 130;
     const Vec3 middle = layout::kiosks.centre();
     const Vec3 along = euler(0, towardFountain, 0) * worldRight;
-    const Vec3 behind = euler(0, towardFountain, 0) * -worldForward;
+    const Vec3 behind = -alongYaw(towardFountain);
 
     const Stall snacks{
         "FoodMachine",           "SNACKS",

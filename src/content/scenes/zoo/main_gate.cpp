@@ -2,6 +2,7 @@
 
 #include "content/animations/cue_effects.h"
 #include "content/models/kit.h"
+#include "content/models/trinkets.h"
 #include "content/palette.h"
 #include "content/scenes/zoo/layout.h"
 #include "content/scenes/zoo/zoo.h"
@@ -54,14 +55,6 @@ Shape leftLeaf() {
 
 Shape rightLeaf() {
     return leftLeaf().mirrored();
-}
-
-Shape padlock() {
-    const Shape casing = roundedBox({0.56f, 0.46f, 0.18f}, 0.08f, {}, 2).gradient(palette::orange, palette::banana);
-    const Shape shackle = tube(arc(0.17f, -20, 200, 6), {0.045f}, palette::steel.lighter(0.5f), 6, 2).at(0, 0.27f, 0);
-    const Shape keyhole = rod({0, 0.05f, -0.096f}, {0, 0.05f, 0.096f}, 0.06f, palette::ink, 10) +
-                          extrude({{0, 0.08f}, {0.055f, -0.13f}, {-0.055f, -0.13f}}, 0.19f, palette::ink);
-    return casing + shackle + keyhole;
 }
 
 Shape pillar() {
@@ -133,7 +126,7 @@ void addMainGate(Zoo& zoo) {
     Object& gate = zoo.scene.add("MainGate", layout::mainGate + worldUp * lockHeight);
     addLeaf(gate, "leafL", meshOf<leftLeaf>(), -1);
     addLeaf(gate, "leafR", meshOf<rightLeaf>(), 1);
-    addPart(gate, "padlock", meshOf<padlock>(), {0, 0, hingeDepth - 0.14f});
+    addPart(gate, "padlock", meshOf<trinkets::padlock>(), {0, 0, hingeDepth - 0.14f});
     gate.add<CueEffects>(sounds::doorOpen());
 
     auto& lock = gate.add<GateInteraction>();

@@ -138,7 +138,7 @@ void addPen(Scenery& scenery) {
             const Vec3 from = layout::cage + penSide[i - 1] * side;
             const Vec3 to = layout::cage + penSide[i] * side;
             const Vec3 size{0.12f, fenceHeight, glm::distance(from, to)};
-            scenery.addBox((from + to + worldUp * fenceHeight) / 2.0f, size, eulerAngles(lookRotation(to - from)).y);
+            scenery.addBox((from + to + worldUp * fenceHeight) / 2.0f, size, yawOf(to - from));
         }
     }
     // The guidance line would find its way in at the door, and no way out.

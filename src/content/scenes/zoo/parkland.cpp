@@ -115,9 +115,7 @@ void Gardener::putUpSignposts() {
 }
 
 void Gardener::furnishPlaza() {
-    const auto onRim = [](float yaw, float beyond) {
-        return fountain + euler(0, yaw, 0) * worldForward * (plazaRadius + beyond);
-    };
+    const auto onRim = [](float yaw, float beyond) { return fountain + alongYaw(yaw) * (plazaRadius + beyond); };
     for (const float quarter : {45.0f, 135.0f, 225.0f, 315.0f}) {
         const Vec3 left = onRim(quarter - 18, 0.4f);
         const Vec3 right = onRim(quarter + 18, 0.4f);

@@ -85,8 +85,8 @@ Shape tileRing(float inner, float outer, Color first, Color second) {
     constexpr int tiles = 32;
     Shape ring;
     for (int i = 0; i < tiles; ++i) {
-        const Vec3 from = euler(0, 360.0f * i / tiles, 0) * worldForward;
-        const Vec3 to = euler(0, 360.0f * (i + 1) / tiles, 0) * worldForward;
+        const Vec3 from = alongYaw(360.0f * i / tiles);
+        const Vec3 to = alongYaw(360.0f * (i + 1) / tiles);
         for (const Vec3& corner : {from * inner, from * outer, to * outer, to * inner}) {
             ring.addVertex(corner, worldUp, i % 2 == 0 ? first : second);
         }

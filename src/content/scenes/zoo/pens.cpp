@@ -34,9 +34,7 @@ public:
     float angle = 0;     ///< degrees round the circle
     float speed = 0.6f;  ///< metres a second
 
-    void standOnCircle() {
-        object().setPose(centre + euler(0, angle, 0) * worldForward * radius, euler(0, angle + 90, 0));
-    }
+    void standOnCircle() { object().setPose(centre + alongYaw(angle) * radius, euler(0, angle + 90, 0)); }
 
 private:
     void onStart() override { startRoutine(roam()); }

@@ -30,8 +30,8 @@ namespace {
 
 constexpr layout::Plot lawn = layout::picnicLawn;
 constexpr Vec3 middle = lawn.centre();
-constexpr float foodRadius = 0.08f;  ///< metres
-constexpr float foodScale = 0.7f;    ///< so that it fits the monkey's palm
+constexpr float foodRadius = 0.08f;  // metres
+constexpr float foodScale = 0.7f;    // so that it fits the monkey's palm
 
 /// One party: its blanket, with the picnicker on the far side of it and the food on the near side.
 struct Picnic {

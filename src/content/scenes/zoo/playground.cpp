@@ -51,7 +51,7 @@ constexpr int trophyCoins = 100;
 
 /// The middle of a tower's side.
 Vec3 sideOf(Vec3 centre, float yaw) {
-    return centre + euler(0, yaw, 0) * worldForward * halfDeck;
+    return centre + alongYaw(yaw) * halfDeck;
 }
 
 void addSand(Scenery& scenery) {

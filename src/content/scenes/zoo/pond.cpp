@@ -36,7 +36,7 @@ constexpr Vec3 jettySize{1.5f, 0.1f, 3.8f};
 
 /// On the ground plan; bearing 0 is north.
 Vec3 aroundPond(float bearing, float distance) {
-    return pond + euler(0, bearing, 0) * worldForward * distance;
+    return pond + alongYaw(bearing) * distance;
 }
 
 /// The deep middle, where a monkey is out of its depth.
@@ -145,12 +145,12 @@ void addFlamingos(Scene& scene) {
 }  // namespace
 
 void splashInPond(Vec3 place) {
-        ParticleStyle spray = particles::splash(palette::water.lighter(0.6f));
-        spray.burst = 90;
-        spray.speed = {3, 6};
-        spray.area = {0.9f, 0.1f, 0.9f};
-        instantiate(particles::burstOf("Splash", spray), horizontal(place)).destroy(2);
-        SoundManager::Instance().PlaySoundEffect(sounds::splash(), 0.7f);
+    ParticleStyle spray = particles::splash(palette::water.lighter(0.6f));
+    spray.burst = 90;
+    spray.speed = {3, 6};
+    spray.area = {0.9f, 0.1f, 0.9f};
+    instantiate(particles::burstOf("Splash", spray), horizontal(place)).destroy(2);
+    SoundManager::Instance().PlaySoundEffect(sounds::splash(), 0.7f);
 }
 
 void addPond(Zoo& zoo) {

@@ -2,6 +2,7 @@
 
 #include "content/models/kit.h"
 #include "content/models/shop_building.h"
+#include "content/models/trinkets.h"
 #include "content/palette.h"
 #include "content/scenery/plants.h"
 #include "content/scenes/zoo/layout.h"
@@ -81,7 +82,7 @@ void addDoor(Object& shop, UI_Manager& hub) {
             kit::addPart(hinge, "Leaf", kit::meshOf<doorLeaf>(), {-side * leafSize.x / 2, leafSize.y / 2, 0});
         leaf.add<BoxCollider>(leafSize);
     }
-    kit::addPart(door, "Padlock", kit::meshOf<padlock>(), {0, 1.4f, 0.16f});
+    kit::addPart(door, "Padlock", kit::meshOf<trinkets::padlock>(), {0, 1.05f, 0.16f}).setLocalScale(0.85f);
     hub.AnimShopDoorOpen = door.add<Animator>(doorGraph());
     hub.ShopDoorOpen = door;
 }

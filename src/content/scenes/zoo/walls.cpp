@@ -83,7 +83,7 @@ const Prop& pillar() {
 }
 
 void addMedallion(Scenery& scenery, Vec3 bayCentre, float yaw, std::size_t number) {
-    const Vec3 outward = euler(0, yaw, 0) * worldForward;
+    const Vec3 outward = alongYaw(yaw);
     const Vec3 centre = bayCentre + worldUp * 1.9f + outward * (thickness / 2 + 0.02f);
     const Color color = medallionColors[number % medallionColors.size()];
     const Shape plate = disc(0.5f, color.lighter(0.72f), 16).at(0, 0.01f, 0) + disc(0.6f, color, 16);
@@ -96,7 +96,7 @@ void addStretch(Scenery& scenery, const Stretch& stretch, std::size_t& medallion
     const float length = glm::distance(stretch.from, stretch.to);
     const int bays = static_cast<int>(std::lround(length / usualBay));
     const Vec3 step = (stretch.to - stretch.from) / static_cast<float>(bays);
-    const float inward = eulerAngles(lookRotation(step)).y + 90;
+    const float inward = yawOf(step) + 90;
     const Prop model = bay(length / bays, stretch.seenFromBothSides);
     for (int i = 0; i < bays; ++i) {
         const Vec3 centre = stretch.from + step * (i + 0.5f);

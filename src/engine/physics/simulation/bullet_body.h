@@ -17,7 +17,9 @@ struct BulletBody : btRigidBody {
 
     /// The collider that a contact point's shape index stands for.
     PlacedCollider& part(int index) const { return *parts[parts.size() == 1 ? 0 : index]; }
-    void limitSpin() { setAngularVelocity(toBullet(clampLength(fromBullet(getAngularVelocity()), RigidBody::maxSpin))); }
+    void limitSpin() {
+        setAngularVelocity(toBullet(clampLength(fromBullet(getAngularVelocity()), RigidBody::maxSpin)));
+    }
 
     std::vector<PlacedCollider*> parts;
 };

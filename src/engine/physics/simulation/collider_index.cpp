@@ -6,7 +6,7 @@ namespace tocalune {
 
 namespace {
 
-constexpr btScalar leafSlack = 0.1f;  ///< a collider may move this far before its leaf has to
+constexpr btScalar leafSlack = 0.1f;  // a collider may move this far before its leaf has to
 constexpr int insertionsBetweenBalancing = 200;
 constexpr int smallestBalancedGroup = 4;
 
@@ -25,7 +25,7 @@ void descend(const btDbvtNode* node, const Test& passes, const Visit& visit) {
 /// Visits the hits of a sweep, which the visit may shorten.
 template <class Visit>
 void trace(const btDbvt& tree, const Sweep& sweep, const ColliderIndex::Filter& accepts, const Visit& visit) {
-    if (sweep.ray.direction == Vec3()) return;
+    if (sweep.ray.direction == Vec3{}) return;
     constexpr float leastSlope = 1e-12f;
     Vec3 slowness;
     for (int axis = 0; axis < 3; ++axis) {

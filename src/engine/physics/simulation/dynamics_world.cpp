@@ -9,10 +9,10 @@ namespace tocalune {
 
 namespace {
 
-constexpr btScalar leastBounceSpeed = 1;   ///< slower impacts do not rebound, so that things come to rest
-constexpr btScalar recoveryRate = 0.6f;    ///< the share of an overlap that one step undoes
-constexpr btScalar restingDepth = 0.002f;  ///< left alone, or a resting contact would come and go
-constexpr float slidingSpeed = 0.1f;       ///< above it dynamic friction holds, below it static
+constexpr btScalar leastBounceSpeed = 1;   // slower impacts do not rebound, so that things come to rest
+constexpr btScalar recoveryRate = 0.6f;    // the share of an overlap that one step undoes
+constexpr btScalar restingDepth = 0.002f;  // left alone, or a resting contact would come and go
+constexpr float slidingSpeed = 0.1f;       // above it dynamic friction holds, below it static
 
 const BulletBody& ours(const btCollisionObject* object) {
     return *static_cast<const BulletBody*>(object);

@@ -88,7 +88,7 @@ void PlacedCollider::takeRole() {
 }
 
 void PlacedCollider::place() {
-    const Pose pose{collider_.worldCenter(), collider_.object().rotation()};
+    const Pose pose{collider_.worldCentre(), collider_.object().rotation()};
     const bool shoving = role_ == Role::Obstacle && pose != pose_;
     if (shoving) wakeNeighbours();
     pose_ = pose;

@@ -1,9 +1,9 @@
 #include "engine/physics/simulation/shape.h"
 
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
-#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <btBulletCollisionCommon.h>
 
 #include "engine/graphics/mesh.h"
@@ -12,7 +12,7 @@ namespace tocalune {
 
 namespace {
 
-constexpr float smallestExtent = 0.001f;  ///< what is left of a shape at zero scale
+constexpr float smallestExtent = 0.001f;  // what is left of a shape at zero scale
 constexpr float castTolerance = 0.0001f;
 constexpr int mostCastSteps = 32;
 
@@ -117,20 +117,20 @@ std::optional<SurfaceHit> Solid::cast(const Pose& pose, const Sweep& sweep) cons
 // once it stops shrinking there is no hit.
 std::optional<SurfaceHit> Solid::castAtCore(const Sweep& local) const {
     const float clearance = shape_.radius + local.radius;
-    Vec3 center = local.ray.origin;
+    Vec3 centre = local.ray.origin;
     Vec3 normal = -local.ray.direction;
     float travelled = 0;
     for (int i = 0; i < mostCastSteps && travelled <= local.length; ++i) {
-        const Vec3 offset = shape_.offsetFromCore(center);
+        const Vec3 offset = shape_.offsetFromCore(centre);
         const float distance = glm::length(offset);
         if (distance > 0) normal = offset / distance;
         const float approach = -glm::dot(normal, local.ray.direction);
         if (approach <= 0) break;
         const float gap = distance - clearance;
-        if (gap <= castTolerance) return SurfaceHit{center - normal * (local.radius + gap), normal, travelled};
+        if (gap <= castTolerance) return SurfaceHit{centre - normal * (local.radius + gap), normal, travelled};
         // Stopping just short leaves an offset to read the normal from.
         const float step = (gap - castTolerance / 2) / approach;
-        center += local.ray.direction * step;
+        centre += local.ray.direction * step;
         travelled += step;
     }
     return std::nullopt;
@@ -157,8 +157,8 @@ std::optional<SurfaceHit> Solid::castAtMesh(const Sweep& local) const {
                       static_cast<float>(hit.m_closestHitFraction) * length};
 }
 
-bool Solid::reachesSphere(const Pose& pose, Vec3 center, float radius) const {
-    const Vec3 local = pose.toLocal(center);
+bool Solid::reachesSphere(const Pose& pose, Vec3 centre, float radius) const {
+    const Vec3 local = pose.toLocal(centre);
     if (shape_.mesh) return radius > 0 && touches(*bullet_, btSphereShape(radius), toBullet(Pose{local}));
     return glm::length(shape_.offsetFromCore(local)) <= shape_.radius + radius;
 }

@@ -26,7 +26,7 @@ struct ColliderShape {
     static ColliderShape surface(std::shared_ptr<const Mesh> mesh, Vec3 scale);
 
     bool resembles(const ColliderShape& other) const;
-    bool isSphere() const { return !mesh && core == Vec3(); }
+    bool isSphere() const { return !mesh && core == Vec3{}; }
     /// Of the largest sphere that fits inside.
     float innerRadius() const { return radius + std::min({core.x, core.y, core.z}); }
     /// How far it reaches from its centre along a direction of its own space.
@@ -59,7 +59,7 @@ public:
 
     /// Nothing for a sweep that starts inside.
     std::optional<SurfaceHit> cast(const Pose& pose, const Sweep& sweep) const;
-    bool reachesSphere(const Pose& pose, Vec3 center, float radius) const;
+    bool reachesSphere(const Pose& pose, Vec3 centre, float radius) const;
     bool overlaps(const Pose& pose, const Solid& other, const Pose& otherPose) const;
 
 private:

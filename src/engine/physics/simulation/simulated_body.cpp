@@ -11,7 +11,7 @@ namespace tocalune {
 namespace {
 
 constexpr btScalar restingSpeed = 0.04f;
-constexpr btScalar restingSpin = 0.2f;  ///< radians a second
+constexpr btScalar restingSpin = 0.2f;  // radians a second
 
 float volumeOf(const ColliderShape& shape) {
     const Vec3 size = 2.0f * (shape.core + shape.radius);
@@ -79,7 +79,7 @@ const Pose& SimulatedBody::pose() {
 SimulatedBody::Balance SimulatedBody::naturalBalance() const {
     simulation().index.refresh();
     float total = 0;
-    Vec3 center;
+    Vec3 centre;
     Vec3 squares;
     Vec3 inertia;
     for (const PlacedCollider* part : colliders_) {
@@ -87,26 +87,26 @@ SimulatedBody::Balance SimulatedBody::naturalBalance() const {
         const float weight = volumeOf(part->solid().shape());
         const Vec3 at = part->poseInBody().position;
         total += weight;
-        center += at * weight;
+        centre += at * weight;
         squares += at * at * weight;
         inertia += inertiaOf(*part) * weight;
     }
     if (total == 0) return {};
-    center /= total;
-    const Vec3 spread = glm::max(squares / total - center * center, Vec3());
-    return {center, inertia / total + Vec3(spread.y + spread.z, spread.x + spread.z, spread.x + spread.y)};
+    centre /= total;
+    const Vec3 spread = glm::max(squares / total - centre * centre, Vec3{});
+    return {centre, inertia / total + Vec3(spread.y + spread.z, spread.x + spread.z, spread.x + spread.y)};
 }
 
 void SimulatedBody::setMotion(Vec3 velocity, Vec3 spin) {
     bullet_.setLinearVelocity(toBullet(velocity));
     bullet_.setAngularVelocity(toBullet(spin));
-    if (velocity != Vec3() || spin != Vec3()) wake();
+    if (velocity != Vec3{} || spin != Vec3{}) wake();
 }
 
 void SimulatedBody::queueChange(Vec3 ofVelocity, Vec3 ofSpin) {
     queuedVelocity_ += ofVelocity;
     queuedSpin_ += ofSpin;
-    if (ofVelocity != Vec3() || ofSpin != Vec3()) wake();
+    if (ofVelocity != Vec3{} || ofSpin != Vec3{}) wake();
 }
 
 void SimulatedBody::moveTo(Vec3 target) {
@@ -139,7 +139,7 @@ void SimulatedBody::followObject() {
 }
 
 void SimulatedBody::placeBullet() {
-    bullet_.setCenterOfMassTransform(toBullet(Pose{current_.toWorld(centerOfMass_), current_.rotation}));
+    bullet_.setCenterOfMassTransform(toBullet(Pose{current_.toWorld(centreOfMass_), current_.rotation}));
     wake();
 }
 
@@ -148,14 +148,14 @@ void SimulatedBody::fit() {
     if (dynamic()) simulation().world.removeRigidBody(&bullet_);
     if (settings_.isKinematic()) return;
 
-    centerOfMass_ = settings_.centerOfMass();
+    centreOfMass_ = settings_.centreOfMass();
     compound_ = std::make_unique<btCompoundShape>(false);
     compoundSolids_.clear();
     bullet_.parts.clear();
     for (PlacedCollider* part : colliders_) {
         if (!part->dynamic()) continue;
         const Pose& inBody = part->poseInBody();
-        compound_->addChildShape(toBullet(Pose{inBody.position - centerOfMass_, inBody.rotation}),
+        compound_->addChildShape(toBullet(Pose{inBody.position - centreOfMass_, inBody.rotation}),
                                  &part->solid().bullet());
         compoundSolids_.push_back(part->sharedSolid());
         bullet_.parts.push_back(part);
@@ -179,7 +179,7 @@ void SimulatedBody::beginStep() {
 }
 
 void SimulatedBody::accelerate() {
-    const Vec3 fall = settings_.usesGravity() ? gravity * physicsStep : Vec3();
+    const Vec3 fall = settings_.usesGravity() ? gravity * physicsStep : Vec3{};
     const Vec3 linear = damped(velocity() + std::exchange(queuedVelocity_, {}) + fall, settings_.linearDamping);
     const Vec3 angular = damped(spin() + std::exchange(queuedSpin_, {}), settings_.angularDamping);
     bullet_.setLinearVelocity(toBullet(linear) * bullet_.getLinearFactor());
@@ -189,7 +189,7 @@ void SimulatedBody::accelerate() {
 
 void SimulatedBody::carryToward(Vec3 target) {
     const Vec3 carrying = (target - current_.position) / physicsStep;
-    if (carrying == Vec3() && velocity() == Vec3()) return;
+    if (carrying == Vec3{} && velocity() == Vec3{}) return;
     bullet_.setLinearVelocity(toBullet(carrying));
     for (PlacedCollider* collider : colliders_) collider->setCarryingVelocity(carrying);
     current_.position = target;
@@ -199,7 +199,7 @@ void SimulatedBody::carryToward(Vec3 target) {
 void SimulatedBody::finishStep() {
     if (!dynamic() || !awake()) return;
     if (settings_.frozen() == Freeze::Nothing) current_.rotation = fromBullet(bullet_.getOrientation());
-    current_.position = fromBullet(bullet_.getCenterOfMassPosition()) - current_.rotation * centerOfMass_;
+    current_.position = fromBullet(bullet_.getCenterOfMassPosition()) - current_.rotation * centreOfMass_;
     stopAtFirstObstacle();
 }
 

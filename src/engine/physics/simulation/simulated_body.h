@@ -19,7 +19,7 @@ class SimulatedBody {
 public:
     /// How its mass lies, going by its solid colliders.
     struct Balance {
-        Vec3 center;
+        Vec3 centre;
         Vec3 inertiaPerKilogram{1};
     };
 
@@ -79,7 +79,7 @@ private:
     std::vector<std::shared_ptr<const Solid>> compoundSolids_;  ///< the compound does not own its children
     std::vector<PlacedCollider*> colliders_;
     const SimulatedBody* hangsOn_ = nullptr;
-    Vec3 centerOfMass_;
+    Vec3 centreOfMass_;
     bool changed_ = true;
     bool objectMoved_ = false;
 

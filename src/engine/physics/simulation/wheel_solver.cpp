@@ -12,11 +12,11 @@ namespace tocalune {
 namespace {
 
 constexpr int passes = 16;
-constexpr float wheelInertia = 1.5f;    ///< kg m², felt only in the air
-constexpr float freeSpinDamping = 1;    ///< per second
-constexpr float bumpRecovery = 10;      ///< per second, of the depth beyond the suspension's travel
+constexpr float wheelInertia = 1.5f;  // kg m², felt only in the air
+constexpr float freeSpinDamping = 1;  // per second
+constexpr float bumpRecovery = 10;    // per second, of the depth beyond the suspension's travel
 constexpr float fastestBumpRecovery = 1;
-constexpr float steepestGround = 0.3f;  ///< the cosine between a wheel's axis and what it can still roll on
+constexpr float steepestGround = 0.3f;  // the cosine between a wheel's axis and what it can still roll on
 
 }  // namespace
 
@@ -68,7 +68,8 @@ void WheelSolver::support(Tyre& tyre) {
     const WheelCollider& wheel = *tyre.wheel;
     const WheelCollider::Spring& spring = wheel.suspensionSpring;
     const float preload = body_->settings().mass() * -gravity.y / static_cast<float>(wheels_.size());
-    const float force = preload + spring.strength * (wheel.compression_ - wheel.suspensionDistance * spring.targetPosition);
+    const float force =
+        preload + spring.strength * (wheel.compression_ - wheel.suspensionDistance * spring.targetPosition);
     const float resistance = (spring.damper + spring.strength * physicsStep) * physicsStep;
     const float missing = force * physicsStep - resistance * speedAlong(tyre.spring) - tyre.spring.impulse;
     give(tyre.spring, std::max(tyre.spring.impulse + missing / (1 + resistance * tyre.spring.mobility), 0.0f));

@@ -19,11 +19,11 @@ void Main::onCreate() {
 void Main::loadTimes() {
     const LocalTime now = device().localNow();
     nextRewardTime = storedTime(nextRewardTimeKey).value_or(now);
-    if (!preferences().has(nextRewardTimeKey)) {
+    if (!preferences().hasText(nextRewardTimeKey)) {
         rewardAvailable = true;
         storeTime(nextRewardTimeKey, now);
     }
-    if (!preferences().has(signUpTimeKey)) storeTime(signUpTimeKey, now);
+    if (!preferences().hasText(signUpTimeKey)) storeTime(signUpTimeKey, now);
 }
 
 void Main::ShowMainMenu(bool isTrue) {

@@ -58,7 +58,7 @@ public:
     // The third-person view
 
     bool rotateCharacterToCameraForward = false;
-    float maxCameraDistance = 8;                             ///< metres
+    float maxCameraDistance = 8;                           ///< metres
     LayerMask cameraObstructionIgnore = LayerMask::all();  ///< the layers that pull the camera in
     float cameraZoomSensitivity = 5;
     float bodyCatchupSpeed = 2.5f;
@@ -280,8 +280,8 @@ private:
     float standingHeight = 0;
     Vec2 MovInput;
     Vec2 MovInput_Smoothed;
-    Vec3 InputDir;     ///< in the world, no longer than 1
-    Vec3 _2DVelocity;  ///< without its height
+    Vec3 InputDir;                            ///< in the world, no longer than 1
+    Vec3 _2DVelocity;                         ///< without its height
     std::optional<float> jumpBlankingPeriod;  ///< the time of the last jump
     Vec3 cachedPosPreSlide;
 

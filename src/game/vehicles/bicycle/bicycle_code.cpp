@@ -33,7 +33,7 @@ void bicycle_code::onStart() {
     linkToStunt = pedals->get<pedalControls>();
 
     body_ = object().get<RigidBody>();
-    body_->setCenterOfMass(marker());
+    body_->setCentreOfMass(marker());
     body_->interpolate = true;
     colourWheel(*meshFrontWheel, Color::black());
     colourWheel(*meshRearWheel, Color::black());
@@ -123,15 +123,15 @@ void bicycle_code::brakeFrontWheel() {
 
     // The mass creeps up and forward for as long as the brake bites.
     constexpr float creep = 0.0025f;
-    Vec3 center = marker();
+    Vec3 centre = marker();
     const Vec3 angles = object().localEuler();
     if (bikeSpeed > 1) {
-        center.y += frontBrakePower / 200000 + tmpMassShift / 50 - (outsideControls->rearBrakeOn ? creep : 0);
-        center.z += creep;
+        centre.y += frontBrakePower / 200000 + tmpMassShift / 50 - (outsideControls->rearBrakeOn ? creep : 0);
+        centre.z += creep;
     } else if (nearlyLevel(45, angles.z) && nearlyLevel(5, angles.x)) {
-        center.y = normalCoM;
+        centre.y = normalCoM;
     }
-    balanceAt({center.x, std::min(center.y, -0.2f), std::min(center.z, body_->mass() / 500 + 0.2f)});
+    balanceAt({centre.x, std::min(centre.y, -0.2f), std::min(centre.z, body_->mass() / 500 + 0.2f)});
     colourWheel(*meshFrontWheel, brakingColor);
     forgeBlocked = true;
 }
@@ -220,7 +220,7 @@ void bicycle_code::moveMarker(float Vec3::*coordinate, float value) {
 
 void bicycle_code::balanceAt(Vec3 point) {
     CoM->setLocalPosition(point);
-    body_->setCenterOfMass(point);
+    body_->setCentreOfMass(point);
 }
 
 }  // namespace tocalune

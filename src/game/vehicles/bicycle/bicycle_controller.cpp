@@ -13,10 +13,10 @@ namespace tocalune {
 
 namespace {
 
-constexpr float easingRate = 5;  ///< per second
+constexpr float easingRate = 5;  // per second
 constexpr float wheelieThrottle = 1;
 constexpr float fullFrontBrake = -0.9f;
-constexpr Vec3 firstCenterOfMass{0, -0.3f, 0};
+constexpr Vec3 firstCentreOfMass{0, -0.3f, 0};
 
 bool tiltSteers() {
     return preferences().getInt("CONTROLLERTYPE") == 1;
@@ -35,7 +35,7 @@ void BicycleController::onStart() {
     findControls();
     bicycleController = findFirst<bicycle_code>();
     pedalControls = findFirst<tocalune::pedalControls>();
-    if (bikeRb) bikeRb->setCenterOfMass(firstCenterOfMass);
+    if (bikeRb) bikeRb->setCentreOfMass(firstCentreOfMass);
 }
 
 void BicycleController::onUpdate() {

@@ -15,7 +15,7 @@ namespace tocalune {
 namespace {
 
 constexpr int startingCoins = 100;
-constexpr float viewChangeSpeed = 2.5f;  ///< metres a second
+constexpr float viewChangeSpeed = 2.5f;  // metres a second
 
 void leaveFor(const std::string& sceneName) {
     setTimeScale(1);

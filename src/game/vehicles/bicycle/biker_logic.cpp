@@ -8,7 +8,7 @@ namespace tocalune {
 
 namespace {
 
-constexpr float ridingSpeed = 5;  ///< km/h above which both feet stay on the pedals
+constexpr float ridingSpeed = 5;  // km/h above which both feet stay on the pedals
 constexpr float lookWeight = 0.35f;
 
 constexpr std::pair<std::string_view, std::string_view> triggerOfStunt[] = {

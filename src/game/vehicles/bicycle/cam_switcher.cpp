@@ -65,7 +65,7 @@ void camSwitcher::trailTarget() {
 
     float yaw = eye.worldEuler().y;
     yaw += angleDelta(yaw, targetAngles.y) * clamp01(yawRate * deltaTime());
-    Vec3 position = target - euler(0, yaw, 0) * worldForward * dist;
+    Vec3 position = target - alongYaw(yaw) * dist;
     position.y = lerp(eye.position().y, target.y + height, heightRate * deltaTime());
 
     if (targetAngles.z != 0 && targetAngles.z != 180) currentTargetAngle = angleDelta(0, targetAngles.z) / 10;

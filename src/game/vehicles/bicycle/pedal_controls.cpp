@@ -11,7 +11,7 @@ namespace tocalune {
 namespace {
 
 constexpr float fullEnergy = 10;
-constexpr float crankDegreesPerSpeed = 0.25f;  ///< in one step, for each km/h
+constexpr float crankDegreesPerSpeed = 0.25f;  // in one step, for each km/h
 
 }  // namespace
 

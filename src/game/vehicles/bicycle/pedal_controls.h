@@ -19,8 +19,8 @@ public:
     Ref<Object> pedalRight;
     float energy = 0;  ///< keeps the crank turning after the pedalling stops, 0..10
     Ref<Object> CoM;
-    Ref<Object> veloMan;    ///< the rider's root
-    Ref<Object> stuntBike;  ///< carries the body
+    Ref<Object> veloMan;     ///< the rider's root
+    Ref<Object> stuntBike;   ///< carries the body
     bool stuntIsOn = false;  ///< keeps the physics from coasting and from settling the centre of mass
     bool inStunt = false;    ///< a flip or a turn is running
 

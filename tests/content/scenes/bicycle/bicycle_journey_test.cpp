@@ -22,7 +22,7 @@ struct BicycleJourney : testing::Test {
         pilot.perform("hold AcceleratePress");
         for (int glance = 0; glance < limit * glancesPerSecond && findByName("RideControls"); ++glance) {
             const Vec3 aim = course::at(course::progressAt(bike.position()) + lookAhead, across).position;
-            const float off = angleDelta(bike.worldEuler().y, eulerAngles(lookRotation(aim - bike.position())).y);
+            const float off = angleDelta(bike.worldEuler().y, yawOf(aim - bike.position()));
             const std::string wanted = off > slack ? "rightButton" : off < -slack ? "leftButton" : "";
             if (wanted != held && !held.empty()) pilot.perform("release " + held);
             if (wanted != held && !wanted.empty()) pilot.perform("hold " + wanted);

@@ -56,7 +56,7 @@ void addRewardWindows(Scene& scene, Object& menuRoot) {
     player.AudioListenerObject = managers;
     player.sounds = {sounds::spinTick(), sounds::spinWin(), sounds::collection()};
 
-    Object& canvas = addCanvas(scene, "RewardWindows", canvasOrder::dialogs);
+    Object& canvas = addCanvas(scene, "RewardWindows", canvas_order::dialogs);
     auto& hub = managers.add<Main>();
     hub.MainMenu = menuRoot;
     hub.DailyRewardsWindow = addDailyRewardsWindow(canvas);

@@ -28,7 +28,7 @@ void addRoundEnclosure(Zoo& zoo, Vec3 centre, float radius, Color color, const s
         (floor.at(0, 0.03f, 0) + post.at(0, 0, radius).ring(sides) + rail.at(0, 0.45f, 0).row(2, worldUp * 0.4f))
             .at(centre));
     zoo.scenery.addPost(centre - worldUp * radius, radius, 2 * radius + 2);
-    addSign(zoo.scenery, centre + euler(0, 215, 0) * worldForward * (radius + 0.25f), 205, title, color);
+    addSign(zoo.scenery, centre + alongYaw(215) * (radius + 0.25f), 205, title, color);
 }
 
 void addFairground(Zoo& zoo) {

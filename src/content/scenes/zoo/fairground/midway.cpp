@@ -46,7 +46,7 @@ Shape booth(Color color) {
 }
 
 void addBooth(Scenery& scenery, Vec3 foot, float yaw, Color color, const std::string& title, const std::string& wares) {
-    const Vec3 front = foot + euler(0, yaw, 0) * worldForward * (boothSize.z / 2 + 0.035f);
+    const Vec3 front = foot + alongYaw(yaw) * (boothSize.z / 2 + 0.035f);
     scenery.add(booth(color).turned(0, yaw, 0).at(foot));
     scenery.addBox(foot + worldUp * (boothSize.y / 2), boothSize, yaw);
     scenery.addLabel(title, front + worldUp * 0.62f, yaw, 0.36f, palette::ink).maxWidth = 1.45f;

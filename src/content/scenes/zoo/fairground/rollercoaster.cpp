@@ -116,8 +116,7 @@ private:
 void addFences(Scenery& scenery, Vec3 centre) {
     constexpr int sides = 12;
     const auto corner = [centre](int i) {
-        return centre +
-               euler(0, 360.0f / sides * (static_cast<float>(i) + 0.5f), 0) * worldForward * (radii + Vec3(2, 0, 2.5f));
+        return centre + alongYaw(360.0f / sides * (static_cast<float>(i) + 0.5f)) * (radii + Vec3(2, 0, 2.5f));
     };
     for (int i = 0; i < sides; ++i) addFence(scenery, corner(i), corner(i + 1), 1, Color::white());
 }

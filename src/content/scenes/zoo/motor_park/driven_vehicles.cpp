@@ -154,7 +154,7 @@ WheelCollider& addWheel(Object& vehicle, Vec3 hub, float massOnIt) {
 
 void addRunningGear(Object& vehicle, const Coachwork& coachwork, float mass, const Handling& handling) {
     auto& body = vehicle.setLayer(layers::Vehicle).add<RigidBody>().setMass(mass);
-    body.setCenterOfMass(worldUp * motorWheelRadius);
+    body.setCentreOfMass(worldUp * motorWheelRadius);
     body.setInertiaTensor(Vec3(mass * 0.6f));
     vehicle.add<ArcadeDrive>(handling);
     vehicle.add<Bumper>();

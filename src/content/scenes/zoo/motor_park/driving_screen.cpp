@@ -32,7 +32,7 @@ private:
         const float share = clamp01(std::abs(drive->speed()) * deltaTime() * swingPerMetre);
         camera.x += angleDelta(camera.x, drive->object().worldEuler().y) * share;
 
-        const Ray backward{camera.Player->position(), euler(0, camera.x, 0) * -worldForward};
+        const Ray backward{camera.Player->position(), -alongYaw(camera.x)};
         const auto wall = rayCast(backward, camera.distance, camera.collisionLayer, Triggers::Ignore);
         const float room = wall ? wall->distance / camera.distance : 1;
         camera.y = lerp(camera.y, lerp(crampedPitch, usualPitch, room), share);

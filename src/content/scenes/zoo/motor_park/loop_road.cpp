@@ -182,7 +182,7 @@ void addSurroundings(Zoo& zoo) {
         const Vec3 island = middle + worldRight * (side * straight / 2);
         plant(zoo.scenery, props::palmTree(), island, random, 1.25f);
         for (int i = 0; i < 9; ++i) {
-            const Vec3 around = euler(0, 40.0f * static_cast<float>(i), 0) * worldForward * random.range(1, 3);
+            const Vec3 around = alongYaw(40.0f * static_cast<float>(i)) * random.range(1, 3);
             plant(zoo.scenery, i % 3 == 0 ? props::fern() : props::flowers(i), island + around, random, 1.2f);
         }
     }
