@@ -5,7 +5,7 @@
 #include "content/catalogue.h"
 #include "engine/core/search.h"
 #include "engine/services/preferences.h"
-#include "pilot/pilot.h"
+#include "support/scene_pilot.h"
 
 #ifdef __SANITIZE_ADDRESS__
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -31,7 +31,7 @@ int objectCount() {
 
 TEST(LongRun, NothingGrowsOverFiftySceneLoads) {
     setPrintedLogLevel(LogLevel::Fault);
-    pilot::Pilot pilot({.game = {.network = NetworkOption::Online, .scene = "Tocalune"}});
+    ScenePilot pilot("Tocalune");
     int loads = 0;
     const auto visitEveryScene = [&] {
         for (const Catalogue::Entry& scene : gameCatalogue().scenes) {

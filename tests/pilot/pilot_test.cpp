@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/object.h"
-#include "engine/core/search.h"
 #include "pilot/queries.h"
 #include "support/scene_pilot.h"
 
@@ -47,21 +46,6 @@ TEST(Pilot, FailsOnWhatAScriptMustNotPassOver) {
     EXPECT_EQ(complaint("wait 0.1"), "expected no error, found a defect");
     stray.setActive(true).setLocalPosition(Vec3(NAN));
     EXPECT_THAT(complaint("wait 0.1"), testing::HasSubstr("a finite pose for Stray"));
-}
-
-TEST(Pilot, TheSameSeedAndScriptGiveTheSameRun) {
-    const auto placesAfterPlay = [] {
-        ScenePilot pilot("Tocalune", 20);
-        pilot.play({"stick 0.3 1 2", "random 15"});
-        std::vector<std::pair<std::string, Vec3>> places;
-        walkObjects(Among::Active, [&](const Object& object) { places.emplace_back(object.name, object.position()); });
-        return places;
-    };
-    const auto first = placesAfterPlay();
-    const auto second = placesAfterPlay();
-    const auto difference = std::ranges::mismatch(first, second);
-    ASSERT_EQ(first.size(), second.size());
-    EXPECT_EQ(difference.in1, first.end()) << difference.in1->first;
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ void VisitorManagerScript::onUpdate() {
 
     const std::string& taskID = taskManager->currentTask->taskID;
     if (IsTaskVisitorPresent(taskID)) return;
-    if (const Template prefab = GetTaskVisitorPrefab(taskID)) {
-        spawn(prefab, prefabInListIsNaughty(prefab));
+    if (const Template recipe = GetTaskVisitorPrefab(taskID)) {
+        spawn(recipe, prefabInListIsNaughty(recipe));
         taskSpawnTimer = taskSpawnCooldown;
     }
 }
@@ -63,8 +63,8 @@ void VisitorManagerScript::spawnAnyone() {
     }
 }
 
-void VisitorManagerScript::spawn(const Template& prefab, bool isNaughty) {
-    if (prefab) SetupVisitor(instantiate(prefab, GetNextSpawnPoint()->position()), isNaughty);
+void VisitorManagerScript::spawn(const Template& recipe, bool isNaughty) {
+    if (recipe) SetupVisitor(instantiate(recipe, GetNextSpawnPoint()->position()), isNaughty);
 }
 
 Ref<Object> VisitorManagerScript::GetNextSpawnPoint() {
@@ -115,20 +115,20 @@ std::string VisitorManagerScript::currentTaskID() const {
 
 Template VisitorManagerScript::GetTaskVisitorPrefab(const std::string& taskID) {
     if (taskID.empty()) return {};
-    for (const auto* prefabs : {&normalVisitorPrefabs, &naughtyVisitorPrefabs}) {
-        for (const Template& prefab : *prefabs) {
-            if (prefab && taskOf(prefab) == taskID) return prefab;
+    for (const auto* recipes : {&normalVisitorPrefabs, &naughtyVisitorPrefabs}) {
+        for (const Template& recipe : *recipes) {
+            if (recipe && taskOf(recipe) == taskID) return recipe;
         }
     }
     return {};
 }
 
-const std::string& VisitorManagerScript::taskOf(const Template& prefab) {
-    for (const auto& [known, taskID] : taskOfPrefab_) {
-        if (known == prefab) return taskID;
+const std::string& VisitorManagerScript::taskOf(const Template& recipe) {
+    for (const auto& [known, taskID] : taskOfTemplate_) {
+        if (known == recipe) return taskID;
     }
-    std::string& taskID = taskOfPrefab_.emplace_back(prefab, "").second;
-    prefab.inspect([&taskID](const Object& visitor) {
+    std::string& taskID = taskOfTemplate_.emplace_back(recipe, "").second;
+    recipe.inspect([&taskID](const Object& visitor) {
         if (const auto tag = visitor.get<VisitorTaskTag>()) taskID = tag->relatedTaskID;
     });
     return taskID;
@@ -141,8 +141,8 @@ bool VisitorManagerScript::IsTaskVisitorPresent(const std::string& taskID) const
     });
 }
 
-bool VisitorManagerScript::prefabInListIsNaughty(const Template& prefab) const {
-    return prefab && std::ranges::count(naughtyVisitorPrefabs, prefab) > 0;
+bool VisitorManagerScript::prefabInListIsNaughty(const Template& recipe) const {
+    return recipe && std::ranges::count(naughtyVisitorPrefabs, recipe) > 0;
 }
 
 int VisitorManagerScript::GetAvailableViewPointIndex() {

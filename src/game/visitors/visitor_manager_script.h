@@ -67,18 +67,18 @@ private:
     Routine SpawnVisitorsLoop();
     Routine SetupNaughtyVisitor(Ref<VisitorScript> vs);
     Ref<Object> GetNextSpawnPoint();
-    bool prefabInListIsNaughty(const Template& prefab) const;
+    bool prefabInListIsNaughty(const Template& recipe) const;
 
     void spawnAnyone();
-    void spawn(const Template& prefab, bool isNaughty);
+    void spawn(const Template& recipe, bool isNaughty);
     std::string currentTaskID() const;
-    const std::string& taskOf(const Template& prefab);
+    const std::string& taskOf(const Template& recipe);
     void releaseCage();
 
     Ref<VisitorScript> cageHolder_;
     int cageTurn_ = 0;  ///< rises whenever the cage is taken or given back
     /// Reading a template's tag means building the whole figure, so it is done once for each.
-    std::vector<std::pair<Template, std::string>> taskOfPrefab_;
+    std::vector<std::pair<Template, std::string>> taskOfTemplate_;
 };
 
 }  // namespace tocalune
