@@ -18,7 +18,7 @@ namespace tocalune::pilot {
 namespace {
 
 constexpr float usualDistance = 1.5f;  // metres
-constexpr float usualToPoint = 0.3f;   // metres
+constexpr float onTheSpot = 0.3f;      // metres
 constexpr float mostInThrong = 10000;
 
 float numberOr(const Words& words, std::size_t index, float fallback) {
@@ -125,7 +125,8 @@ void Pilot::key(const Words& words) {
 
 void Pilot::walk(const Words& words) {
     if (words.size() > 1 && isNumber(words[0])) {
-        steering_.walkTo(Vec3(toNumber(words[0]), 0, toNumber(words[1])), numberOr(words, 2, usualToPoint));
+        steering_.walkTo(Vec3(toNumber(words[0]), 0, toNumber(words[1])), numberOr(words, 2, onTheSpot),
+                         numberOr(words, 2, usualDistance));
     } else {
         steering_.walkTo(words[0], numberOr(words, 1, usualDistance));
     }

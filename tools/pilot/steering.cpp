@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/game_time.h"
 #include "engine/core/search.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/line_renderer.h"
@@ -109,9 +110,17 @@ void Steering::walkTo(const std::string& name, float within) {
         name);
 }
 
-void Steering::walkTo(Vec3 place, float within) {
-    walk([&] { return glm::length(wayTo(place)) <= within ? std::nullopt : std::optional(place); },
-         fmt::format("{} {}", place.x, place.z));
+void Steering::walkTo(Vec3 place, float within, float nearEnough) {
+    constexpr float patience = 2;  // seconds
+    float lastTooFar = realTime();
+    walk(
+        [&]() -> std::optional<Vec3> {
+            const float left = glm::length(wayTo(place));
+            if (left > nearEnough) lastTooFar = realTime();
+            if (left <= within || realTime() - lastTooFar > patience) return std::nullopt;
+            return place;
+        },
+        fmt::format("{} {}", place.x, place.z));
 }
 
 void Steering::followGuidance(float within) {

@@ -16,7 +16,8 @@ public:
 
     void face(const std::string& name);
     void walkTo(const std::string& name, float within);
-    void walkTo(Vec3 place, float within);
+    /// Where something keeps it from getting `within`, it settles for `nearEnough`.
+    void walkTo(Vec3 place, float within, float nearEnough);
     void followGuidance(float within);
     /// Stands the player on free ground that far from the object, and faces it.
     void warpTo(const std::string& name, float distance);
