@@ -72,9 +72,9 @@ std::string measureLoad(Stage& stage, const std::string& scene) {
 
 void addThrong(int count) {
     const layout::Plot& court = layout::forecourt;
-    const auto somewhere = [&court](float westmost, float eastmost) {
+    const auto somewhere = [](float westmost, float eastmost) {
         const float x = random().range(westmost, eastmost);
-        return Vec3(x, 0, random().range(court.south + 1, court.north - 1));
+        return Vec3(x, 0, random().range(layout::forecourt.south + 1, layout::forecourt.north - 1));
     };
     for (int i = 0; i < count; ++i) {
         const Vec3 start = somewhere(court.west + 3, court.centre().x);

@@ -19,7 +19,7 @@ Sound struck(float pitch, std::initializer_list<Overtone> overtones) {
     constexpr float decaysHeard = 5;
     Sound sound;
     for (const Overtone& overtone : overtones) {
-        if (pitch * overtone.ratio >= sampleRate / 2) continue;
+        if (pitch * overtone.ratio >= sampleRate / 2.0f) continue;
         sound.add(tone(overtone.decay * decaysHeard, {pitch * overtone.ratio}).decay(overtone.decay), 0,
                   overtone.volume);
     }

@@ -25,10 +25,11 @@ Renderer::Load loadOf(const DrawList& list) {
 }  // namespace
 
 WorldPainter::WorldPainter(TextureCache& textures, Fonts& fonts, const EdgeFilter& edges)
-    : labels_(fonts), gatherer_(meshes_, textures), effects_(textures, labels_), maps_(textures, labels_, effects_, edges) {
-    textures.paintPortrait = [this](const Texture& picture) {
-        return paintPortrait(picture, gatherer_, surfaces_);
-    };
+    : labels_(fonts),
+      gatherer_(meshes_, textures),
+      effects_(textures, labels_),
+      maps_(textures, labels_, effects_, edges) {
+    textures.paintPortrait = [this](const Texture& picture) { return paintPortrait(picture, gatherer_, surfaces_); };
 }
 
 Renderer::Load WorldPainter::draw(const Camera& camera, const RenderTarget& target) {

@@ -10,7 +10,7 @@
 #include "engine/graphics/outline.h"
 #include "engine/graphics/portrait.h"
 #include "platform/render/gl.h"
-#include "platform/window/window.h"
+#include "support/offscreen_window.h"
 #include "support/test_run.h"
 
 namespace tocalune {
@@ -56,7 +56,7 @@ protected:
         return Color::hex(read[0] << 16 | read[1] << 8 | read[2]);
     }
 
-    Window window{{.size = screen, .offscreen = true}};
+    OffscreenWindow window{screen};
     Renderer renderer;
     TestRun run;
     Ref<Camera> camera;

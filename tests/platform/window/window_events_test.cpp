@@ -3,7 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/input/input.h"
-#include "platform/window/window.h"
+#include "support/offscreen_window.h"
 #include "support/test_run.h"
 
 namespace tocalune {
@@ -15,7 +15,7 @@ void pushTouch(Uint32 type, SDL_FingerID finger, Vec2 fromTopLeft) {
 }
 
 TEST(WindowEvents, TouchesArriveApartWithYUpAndWithoutTheirMouseEcho) {
-    const Window window({.size = {400, 200}, .offscreen = true});
+    const OffscreenWindow window({400, 200});
     TestRun run;
     pumpWindowEvents(window, run.engine());
     run.frame();

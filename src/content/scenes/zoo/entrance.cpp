@@ -24,7 +24,7 @@ Shape curtain() {
     for (int strip = 0; strip < strips; ++strip) {
         cloth += cylinder(width * 0.56f, hallHeight, colors[strip % 3], 6)
                      .scaled(1, 1, 0.45f)
-                     .at(width * static_cast<float>(strip - strips / 2), 0, 0);
+                     .at(width * (static_cast<float>(strip) - (strips - 1) / 2.0f), 0, 0);
     }
     return cloth;
 }
