@@ -22,7 +22,7 @@ const char* const vertexShader = R"(
         color = mix(zenith, horizon, pow(max(1.0 - rise, 0.0), 3.0));
         vec2 level = vec2(sin(around), cos(around)) * sqrt(max(1.0 - rise * rise, 0.0));
         gl_Position = (worldToClip * vec4(level.x, rise, level.y, 0.0));
-        gl_Position.z = 0.0;
+        gl_Position.z = gl_Position.w;  // on the far plane, behind all else
     }
 )";
 
@@ -42,12 +42,12 @@ void SkyPass::draw(const View& view) const {
     program_.set("worldToClip", view.worldToClip);
     program_.set("zenith", rgb(view.daylight.zenith));
     program_.set("horizon", rgb(view.daylight.horizon));
-    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * (sides + 1) * bands);
     glEnable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
 }
 
 }  // namespace tocalune

@@ -45,8 +45,8 @@ Renderer::Load WorldPainter::draw(const Camera& camera, const RenderTarget& targ
 
     const DrawList list = gatherer_.visible(view);
     target.begin(view.daylight.horizon);
-    sky_.draw(view);
     drawSolids(list, view);
+    sky_.draw(view);  // after the solids, so that only the sky that shows is shaded
     movingShadows_.draw(list.movingCasters, view, shadows_, environment ? environment->groundHeight : nullptr);
     outlines_.draw(gatherer_, view);
     {
