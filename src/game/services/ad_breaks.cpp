@@ -34,6 +34,7 @@ std::string wholeSeconds(float secondsLeft) {
 void InapLoop::AdCross() {
     setTimeScale(1);
     OnceActive = false;
+    stop = false;
     MissionTimer = SetTimer;
     adbreak->setActive(false);
     Cross();
@@ -63,12 +64,14 @@ void InapLoop::onUpdate() {
         OnceActive = true;
     }
 
-    if (MissionTimer < warningLength) {
+    if (MissionTimer < warningLength && !stop) {
         adbreak->setActive(true);
         breaktime->text = wholeSeconds(MissionTimer);
     }
-    if (MissionTimer < SetTimer) time->text = "Ad in: " + wholeSeconds(MissionTimer);
-    if (MissionTimer <= 0 && OnceActive) {
+    if (MissionTimer < SetTimer && !stop) time->text = "Ad in: " + wholeSeconds(MissionTimer);
+    if (MissionTimer <= 0 && OnceActive && !stop) {
+        stop = true;
+        adbreak->setActive(false);
         AdCross();
         analytics().logEvent(fmt::format("GamePlay_AD{}", preferences().getInt(breakNumberKey)));
     }

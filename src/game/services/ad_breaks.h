@@ -14,11 +14,13 @@ class InapLoop : public Behaviour {
 public:
     static inline Ref<InapLoop> instance;
 
-    Ref<Object> adbreak;     ///< the warning panel
-    Ref<Text> breaktime;     ///< the count in that panel
-    Ref<Text> time;          ///< the count that always shows
-    float SetTimer = 0;      ///< the period, in seconds
-    float MissionTimer = 0;  ///< seconds left
+    Ref<Object> adbreak;      ///< the warning panel
+    Ref<Text> breaktime;      ///< the count in that panel
+    Ref<Text> time;           ///< the count that always shows
+    float SetTimer = 0;       ///< the period, in seconds
+    float MissionTimer = 0;   ///< seconds left
+    bool OnceActive = false;  ///< the count has run out
+    bool stop = false;        ///< for the instant of the break, which leaves the texts and the panel alone
 
     /// Takes the break now, and starts the next period.
     void AdCross();
@@ -28,8 +30,6 @@ private:
     void onCreate() override;
     void onEnable() override;
     void onUpdate() override;
-
-    bool OnceActive = false;  ///< the count has run out
 };
 
 /// A simpler ad break: when its period has run out it shows a notice, and then asks for an interstitial.

@@ -1,4 +1,5 @@
 #include "game/services/ads_rig.h"
+#include "game/services/remote_values.h"
 
 namespace tocalune {
 namespace {
@@ -13,6 +14,15 @@ struct AdsManagerTest : testing::Test, AdsRig {
         run.engine().setFocus(true);
     }
 };
+
+TEST(RemoteValues, BuiltInDefaultsAreTheStartValuesButForTheFirstAppOpenAndALongerBreak) {
+    const ConfigValues builtIn = builtInConfiguration();
+    EXPECT_EQ(builtIn.size(), 40U);
+    EXPECT_TRUE(RemoteValues{}.FirstAppOpen);
+    EXPECT_EQ(builtIn.at("FirstAppOpen"), ConfigValues::mapped_type(false));
+    EXPECT_EQ(builtIn.at("GamePlayAdTime"), ConfigValues::mapped_type(180.0f));
+    EXPECT_EQ(builtIn.at("AdBanner"), ConfigValues::mapped_type(RemoteValues{}.AdBanner));
+}
 
 TEST_F(AdsManagerTest, AFetchOverwritesEveryValueAndStartsTheNetworksEvenIfTheCoreFailed) {
     run.services.configuration.coreError = "no core";

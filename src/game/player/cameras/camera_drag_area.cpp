@@ -4,8 +4,15 @@
 
 namespace tocalune {
 
+void CameraDragArea::onPointerDown(const Pointer& pointer) {
+    isDragging = true;
+    lastPosition = pointer.position;
+}
+
 void CameraDragArea::onPointerDrag(const Pointer& pointer) {
-    if (isDragging) cameraFollow->RotateCamera(pointer.delta);
+    if (!isDragging) return;
+    cameraFollow->RotateCamera(pointer.position - lastPosition);
+    lastPosition = pointer.position;
 }
 
 }  // namespace tocalune

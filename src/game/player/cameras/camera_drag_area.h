@@ -12,12 +12,13 @@ class CameraDragArea : public Behaviour, public PointerHandler {
 public:
     Ref<CameraFollow> cameraFollow;
     bool isDragging = false;
+    Vec2 lastPosition{0};  ///< on the screen, where the finger was last seen
 
     // Nothing reads this.
     bool value = false;
 
 private:
-    void onPointerDown(const Pointer& /*pointer*/) override { isDragging = true; }
+    void onPointerDown(const Pointer& pointer) override;
     void onPointerDrag(const Pointer& pointer) override;
     void onPointerUp(const Pointer& /*pointer*/) override { isDragging = false; }
 };

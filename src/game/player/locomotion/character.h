@@ -140,6 +140,10 @@ public:
     bool isClimbingGate = false;
     Ref<Object> currentGate;
     Vec3 climbStartPosition;
+    bool climbUpInput = false;  ///< the climb keys, pressed this frame
+    bool climbDownInput = false;
+    float joystickVerticalInput = 0;  ///< the touch layer's axes, this frame
+    float joystickHorizontalInput = 0;
     float currentClimbHeight = 0;
     float currentHorizontalOffset = 0;
 

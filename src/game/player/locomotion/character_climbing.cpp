@@ -19,8 +19,12 @@ float beyond(float deadZone, float value) {
 }  // namespace
 
 void TessarkCharacterAIO::updateClimbing() {
-    const bool byKey = input().keyPressed(climbUpKey_L) || input().keyPressed(climbDownKey_L);
-    const bool byStick = useJoystickForClimbing && std::abs(input().axis("Vertical")) > joystickClimbThreshold;
+    climbUpInput = input().keyPressed(climbUpKey_L);
+    climbDownInput = input().keyPressed(climbDownKey_L);
+    joystickVerticalInput = input().axis("Vertical");
+    joystickHorizontalInput = input().axis("Horizontal");
+    const bool byKey = climbUpInput || climbDownInput;
+    const bool byStick = useJoystickForClimbing && std::abs(joystickVerticalInput) > joystickClimbThreshold;
     if (canClimbGates && (byKey || byStick)) TryStartClimbing();
     if (isClimbingGate) HandleGateClimbing();
 }
@@ -56,11 +60,11 @@ void TessarkCharacterAIO::StartClimbing(const Ref<Object>& gate) {
 /// Sideways and up, each -1..1.
 Vec2 TessarkCharacterAIO::climbInput() const {
     if (useJoystickForClimbing) {
-        return {beyond(joystickClimbThreshold, input().axis("Horizontal")),
-                beyond(joystickClimbThreshold, input().axis("Vertical"))};
+        return {beyond(joystickClimbThreshold, joystickHorizontalInput),
+                beyond(joystickClimbThreshold, joystickVerticalInput)};
     }
-    const float down = input().keyPressed(climbDownKey_L) ? -1 : 0;
-    return {beyond(keyDeadZone, MovInput.x), input().keyPressed(climbUpKey_L) ? 1 : down};
+    const float down = climbDownInput ? -1 : 0;
+    return {beyond(keyDeadZone, MovInput.x), climbUpInput ? 1 : down};
 }
 
 void TessarkCharacterAIO::HandleGateClimbing() {
@@ -76,7 +80,7 @@ void TessarkCharacterAIO::HandleGateClimbing() {
         if (moving) hands->setFloat("ForwardVelocity", 0);
     }
     if (enableMovementDebugging) {
-        logDebug("Climbing - Height: {}, Horizontal: {}, Moving: {}", currentClimbHeight, currentHorizontalOffset,
+        logDebug("Climbing - Height: {0}, Horizontal: {1}, Moving: {2}", currentClimbHeight, currentHorizontalOffset,
                  moving);
     }
 

@@ -38,14 +38,19 @@ void VendingMachine::onStart() {
 
 void VendingMachine::onUpdate() {
     if (!playerController) {
-        if (const Ref<Object> player = findByTag(playerTag)) playerController = player->get<PlayerController>();
+        if (const Ref<Object> found = findByTag(playerTag)) {
+            playerController = found->get<PlayerController>();
+            player = found;
+            if (playerController) playerCamera = playerController->mainCamera;
+        }
     } else if (hasItsParts()) {
-        machineButton->object().setActive(isWanted());
+        const bool wanted = isWanted();
+        if (machineButton->object().activeSelf() != wanted) machineButton->object().setActive(wanted);
     }
 }
 
 bool VendingMachine::hasItsParts() const {
-    if (!playerController->mainCamera) {
+    if (!playerCamera) {
         if (kind_.reportsMissingParts) logWarning("Player Camera not assigned in PlayerController!");
         return false;
     }
@@ -54,10 +59,9 @@ bool VendingMachine::hasItsParts() const {
 }
 
 bool VendingMachine::isWanted() const {
-    if (playerController->IsHoldingItem() || distanceBetween(playerController->object(), object()) > lookRange)
-        return false;
-    const Object& playerCamera = playerController->mainCamera->object();
-    const auto hit = rayCast({playerCamera.position(), playerCamera.forward()}, lookRange);
+    if (playerController->IsHoldingItem() || !player || distanceBetween(*player, object()) > lookRange) return false;
+    const Object& eye = playerCamera->object();
+    const auto hit = rayCast({eye.position(), eye.forward()}, lookRange);
     return hit && hit->object().isWithin(object());
 }
 

@@ -11,6 +11,7 @@ namespace tocalune {
 class Animator;
 class AudioSource;
 class Button;
+class Camera;
 class PlayerController;
 
 /// Offers its button to an empty-handed player who looks at it; a press slides a random item down its chute.
@@ -27,7 +28,11 @@ public:
     float lookRange = 3;  ///< metres
     Ref<Button> machineButton;
     Ref<Animator> _PlayerAnim;
-    float playerAnimDelay = 0.2f;  ///< seconds of the gesture
+    float playerAnimDelay = 0.2f;            ///< seconds of the gesture
+    Ref<PlayerController> playerController;  ///< found at run time, with the two below
+    Ref<Object> player;
+    Ref<Camera> playerCamera;
+    bool isSpawning = false;  ///< a dispense is running
     Ref<Animator> MachineBtn;
 
     void OnMachineButtonClicked();
@@ -51,8 +56,6 @@ private:
     Routine dispense();
 
     Kind kind_;
-    Ref<PlayerController> playerController;
-    bool isSpawning = false;
 };
 
 class DrinkMachine : public VendingMachine {
