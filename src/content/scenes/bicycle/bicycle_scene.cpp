@@ -12,6 +12,7 @@
 #include "game/vehicles/bicycle/bicycle_controller.h"
 #include "game/vehicles/bicycle/bicycle_hub.h"
 #include "game/vehicles/bicycle/game_manager.h"
+#include "game/vehicles/bicycle/levels.h"
 
 namespace tocalune {
 

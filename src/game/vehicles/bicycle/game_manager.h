@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/behaviour.h"
-#include "engine/graphics/material.h"
 
 namespace tocalune {
 
@@ -15,21 +14,6 @@ public:
 private:
     void onCreate() override { Instance = this; }
     void onStart() override { Player->setActive(true); }
-};
-
-/// The settings of a bicycle track. Nothing reads them.
-class Levels : public Component {
-public:
-    static inline Ref<Levels> Instance;
-
-    Ref<Object> PlayerPosition;
-    float timerSeconds = 0;
-    Ref<Object> EndPointParticles;
-    MaterialPtr skyMaterial;
-    Ref<Object> EvnParticle;
-
-private:
-    void onCreate() override { Instance = this; }
 };
 
 }  // namespace tocalune
