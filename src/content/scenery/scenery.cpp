@@ -10,7 +10,6 @@ namespace tocalune {
 
 namespace {
 
-constexpr float cellSize = 9;
 constexpr float detailDistance = 17;  // metres from the nearest point of a chunk
 
 template <class T, class Change>
@@ -45,7 +44,7 @@ void appendTriangles(Mesh& to, const Mesh& from, const std::vector<std::uint32_t
 
 }  // namespace
 
-Scenery::Scenery(Scene& scene) : root_(scene.add("Scenery")) {}
+Scenery::Scenery(Scene& scene, float cellSize) : cellSize_(cellSize), root_(scene.add("Scenery")) {}
 
 Scenery::~Scenery() {
     for (const auto& [cell, chunk] : chunks_) {
@@ -98,8 +97,8 @@ WorldLabel& Scenery::addLabel(std::string text, Vec3 position, float yaw, float 
     return label.add<WorldLabel>(std::move(text), height, color);
 }
 
-Scenery::Cell Scenery::cellOf(Vec3 position) {
-    return {static_cast<int>(std::floor(position.x / cellSize)), static_cast<int>(std::floor(position.z / cellSize))};
+Scenery::Cell Scenery::cellOf(Vec3 position) const {
+    return {static_cast<int>(std::floor(position.x / cellSize_)), static_cast<int>(std::floor(position.z / cellSize_))};
 }
 
 MeshRenderer& Scenery::chunk(Cell cell) {

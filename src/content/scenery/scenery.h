@@ -27,7 +27,9 @@ struct Prop {
 /// true shadows and show on the map. Positions are in world space, yaws in degrees.
 class Scenery {
 public:
-    explicit Scenery(Scene& scene);
+    /// `cellSize` is the side of each square, in metres. Smaller squares leave out more of a dense scene beside or
+    /// behind the view, for a few more draws.
+    explicit Scenery(Scene& scene, float cellSize = 9);
     Scenery(const Scenery&) = delete;
     Scenery& operator=(const Scenery&) = delete;
     /// The meshes stay with the scene; only the room that they had for growing is given back.
@@ -51,11 +53,12 @@ public:
 private:
     using Cell = std::pair<int, int>;
 
-    static Cell cellOf(Vec3 position);
+    Cell cellOf(Vec3 position) const;
     MeshRenderer& chunk(Cell cell);
     /// Hands each triangle to the chunk that it lies in.
     void spread(const Mesh& mesh, bool farToo);
 
+    float cellSize_;
     Ref<Object> root_;
     std::map<Cell, Ref<MeshRenderer>> chunks_;
 };

@@ -18,7 +18,7 @@ class TessarkCharacterAIO;
 /// What the builders of the zoo's places share.
 struct Zoo {
     Scene& scene;
-    Scenery scenery{scene};
+    Scenery scenery{scene, 4.5f};  // the zoo is dense
     Hud hud = addHud(scene);
 
     Ref<Object> player;  ///< its origin is the middle of its capsule, 0.8 m above its feet
