@@ -32,6 +32,10 @@ bool drawsInSoftware() {
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
+void startFilling() {
+    if (drawsInSoftware()) glFlush();
+}
+
 void Pacer::drew(int triangles) {
     constexpr int batch = 12000;
     waiting_ += triangles;

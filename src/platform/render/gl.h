@@ -46,6 +46,9 @@ enum class Pace {
     InStep,      ///< for a large picture that is made once: one batch waits at a time
 };
 
+/// Lets a software renderer begin to fill what it has been given, while the caller goes on with other work.
+void startFilling();
+
 /// Hands triangles to a software renderer in batches. It fills pixels on other threads, but only begins once it is
 /// told to, and holds on to a good deal of memory for each triangle that waits.
 class Pacer {

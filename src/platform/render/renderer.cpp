@@ -53,13 +53,18 @@ void Renderer::draw(int width, int height) {
             passes.target = targetForWindow(passes.size, passes.edges);
         }
         passes.load = passes.world.draw(*camera, *passes.target);
+        // The interface is laid out while the world is filled in, and handed over while its edges are smoothed.
+        gl::startFilling();
+        passes.ui.prepare();
         passes.target->copyTo(windowFramebuffer);
+        gl::startFilling();
     } else {
         const Color sky = Daylight{}.zenith;
         passes.load = {};
         glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
         glClearColor(sky.r, sky.g, sky.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        passes.ui.prepare();
     }
     glViewport(0, 0, width, height);
     passes.ui.draw();

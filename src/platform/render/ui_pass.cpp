@@ -72,7 +72,7 @@ UiPass::UiPass(TextureCache& textures, Fonts& fonts)
     glBindVertexArray(0);
 }
 
-void UiPass::draw() {
+void UiPass::prepare() {
     glActiveTexture(GL_TEXTURE0);
     fillBatch();
     if (atlas_.overflowed()) {
@@ -83,7 +83,6 @@ void UiPass::draw() {
         atlas_.enlarge();
         fillBatch();
     }
-    submitBatch();
 }
 
 void UiPass::fillBatch() {
@@ -147,7 +146,8 @@ void UiPass::addQuad(const UiFrame& frame, Vec2 corner, Vec2 size, Vec2 uvMin, V
     batch_.addQuad(first, first + 1, first + 2, first + 3);
 }
 
-void UiPass::submitBatch() {
+void UiPass::draw() {
+    glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

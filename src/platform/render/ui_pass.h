@@ -15,7 +15,10 @@ class UiPass {
 public:
     UiPass(TextureCache& textures, Fonts& fonts);
 
-    /// The viewport must be the whole screen. Leaves blending on, and depth tests and culling off.
+    /// Lays out the interface as it stands, ready to be drawn.
+    void prepare();
+    /// Draws what was prepared. The viewport must be the whole screen. Leaves blending on, and depth tests and
+    /// culling off.
     void draw();
 
 private:
@@ -23,7 +26,6 @@ private:
     void addImage(const Image& image, const UiFrame& frame, float opacity);
     void addText(const Text& label, const UiFrame& frame, float opacity);
     void addQuad(const UiFrame& frame, Vec2 corner, Vec2 size, Vec2 uvMin, Vec2 uvMax, Color color);
-    void submitBatch();
 
     TextureCache& textures_;
     Fonts& fonts_;
