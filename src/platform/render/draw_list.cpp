@@ -86,14 +86,30 @@ void Gatherer::add(DrawList& list, const MeshRenderer& part, const View& view) c
     }
 }
 
-FixedParts Gatherer::fixed() const {
-    FixedParts parts{.signature = static_cast<std::size_t>(world().sceneNumber())};
+namespace {
+
+template <class Visit>
+std::size_t forEachFixed(Visit&& visit) {
+    auto signature = static_cast<std::size_t>(world().sceneNumber());
     graphics().all<MeshRenderer>().forEach([&](const MeshRenderer& part) {
         if (part.shadow != Shadow::Fixed || !part.mesh || part.mesh->triangles.empty()) return;
-        parts.bounds.include(parts.items.emplace_back(item(part)).bounds);
-        parts.signature = parts.signature * 31 + part.mesh->triangles.size();
+        visit(part);
+        signature = signature * 31 + part.mesh->triangles.size();
     });
+    return signature;
+}
+
+}  // namespace
+
+FixedParts Gatherer::fixed() const {
+    FixedParts parts;
+    parts.signature = forEachFixed(
+        [&](const MeshRenderer& part) { parts.bounds.include(parts.items.emplace_back(item(part)).bounds); });
     return parts;
+}
+
+std::size_t Gatherer::fixedSignature() const {
+    return forEachFixed([](const MeshRenderer&) {});
 }
 
 }  // namespace tocalune

@@ -54,6 +54,8 @@ public:
     DrawItem item(const MeshRenderer& part) const;
     DrawList visible(const View& view) const;
     FixedParts fixed() const;
+    /// What `fixed().signature` would be, found without gathering the parts.
+    std::size_t fixedSignature() const;
 
 private:
     void add(DrawList& list, const MeshRenderer& part, const View& view) const;

@@ -64,8 +64,12 @@ void GpuMesh::upload() {
 }
 
 void MeshCache::beginFrame() {
-    simpler_.dropUnused();
-    copies_.dropUnused();
+    constexpr int framesBetweenSweeps = 30;  // a look through every copy costs more than what it keeps a while longer
+    if (++framesSinceSweep_ >= framesBetweenSweeps) {
+        framesSinceSweep_ = 0;
+        simpler_.dropUnused();
+        copies_.dropUnused();
+    }
     simplifiedThisFrame_ = 0;
 }
 

@@ -51,6 +51,7 @@ private:
     ResourceCache<Mesh, GpuMesh> copies_;
     ResourceCache<Mesh, Simplifications> simpler_;
     std::size_t simplifiedThisFrame_ = 0;  ///< vertices
+    int framesSinceSweep_ = 0;
 };
 
 }  // namespace tocalune

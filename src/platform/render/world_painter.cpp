@@ -1,5 +1,7 @@
 #include "platform/render/world_painter.h"
 
+#include <optional>
+
 #include "engine/core/object.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/map_view.h"
@@ -59,14 +61,16 @@ Renderer::Load WorldPainter::draw(const Camera& camera, const RenderTarget& targ
 }
 
 void WorldPainter::refreshShadowsAndMaps(const Camera& camera, const Daylight& light) {
-    const FixedParts parts = gatherer_.fixed();
-    if (std::exchange(shadowedParts_, parts.signature) != parts.signature) {
+    std::optional<FixedParts> parts;
+    const auto gathered = [&]() -> const FixedParts& { return parts ? *parts : parts.emplace(gatherer_.fixed()); };
+    if (const std::size_t signature = gatherer_.fixedSignature();
+        std::exchange(shadowedParts_, signature) != signature) {
         maps_.dropChart();
         shadows_ = {};  // makes room first
-        shadows_ = shadowPainter_.draw(parts, light.towardSun);
+        shadows_ = shadowPainter_.draw(gathered(), light.towardSun);
     }
     graphics().all<MapView>().forEach([&](const MapView& map) {
-        if (!maps_.hasChart()) maps_.drawChart(parts, light, surfaces_, shadows_);
+        if (!maps_.hasChart()) maps_.drawChart(gathered(), light, surfaces_, shadows_);
         maps_.draw(map, camera.object());
     });
 }
