@@ -79,7 +79,7 @@ GpuMesh& MeshCache::get(const MeshPtr& mesh, float grain) {
     if (!canSimplify(*mesh) || grain <= finestUseful * glm::length(whole.bounds().size())) return whole;
 
     Simplifications& versions = simpler_.get(mesh, [] { return Simplifications(); });
-    const int power = std::ilogb(grain);
+    const auto power = static_cast<int>(std::lround(std::log2(grain)));  // as often coarser as finer
     if (!versions.contains(power) && simplifiedThisFrame_ < simplifiedPerFrame) {
         versions[power] = std::make_shared<Mesh>(simplified(*mesh, std::ldexp(1.0f, power)));
         simplifiedThisFrame_ += mesh->vertices.size();

@@ -40,8 +40,8 @@ public:
     void beginFrame();
 
     GpuMesh& get(const MeshPtr& mesh);
-    /// A copy that may lack detail finer than `grain`. Only a few are made in each frame; until its turn comes, a
-    /// mesh is drawn as finely as it was before.
+    /// A copy that may lack detail finer than `grain`, taken to the nearest power of two. Only a few are made in each
+    /// frame; until its turn comes, a mesh is drawn as finely as it was before.
     GpuMesh& get(const MeshPtr& mesh, float grain);
 
 private:
