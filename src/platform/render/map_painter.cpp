@@ -67,6 +67,10 @@ void MapPainter::drawChart(const FixedParts& parts, const Daylight& light, const
 }
 
 void MapPainter::draw(const MapView& map, const Object& viewer) {
+    std::uint64_t& drawn = drawnInFrame_[map.picture().get()];
+    if (drawn + 1 == frame_) return;
+    drawn = frame_;
+
     // The viewer's right stays level however far it looks up or down.
     const float heading = toDegrees(std::atan2(-viewer.right().z, viewer.right().x));
     const Mat4 worldToClip = flatProjection(Vec2(map.radius)) * fromAbove(viewer.position(), heading);

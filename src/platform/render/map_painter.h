@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/render/effects_pass.h"
 #include "platform/render/surface_pass.h"
@@ -20,10 +22,15 @@ public:
     bool hasChart() const { return chart_.has_value(); }
     void drawChart(const FixedParts& parts, const Daylight& light, const SurfacePass& surfaces,
                    const ShadowMap& shadows);
-    void dropChart() { chart_.reset(); }
+    void dropChart() {
+        chart_.reset();
+        drawnInFrame_.clear();
+    }
 
-    /// Needs the chart.
+    /// Needs the chart. A map that was drawn in the frame before is left as it is, which halves its cost and
+    /// cannot be seen.
     void draw(const MapView& map, const Object& viewer);
+    void endFrame() { ++frame_; }
 
 private:
     void addMarker(const MapMarker& marker, const Mat4& worldToClip);
@@ -39,6 +46,8 @@ private:
     TexturePtr corners_;
     std::optional<gl::Texture> chart_;
     Bounds charted_;
+    std::unordered_map<const Texture*, std::uint64_t> drawnInFrame_;
+    std::uint64_t frame_ = 2;  ///< so that no map seems to have been drawn in the frame before the first
 };
 
 }  // namespace tocalune

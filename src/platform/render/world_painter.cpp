@@ -73,6 +73,7 @@ void WorldPainter::refreshShadowsAndMaps(const Camera& camera, const Daylight& l
         if (!maps_.hasChart()) maps_.drawChart(gathered(), light, surfaces_, shadows_);
         maps_.draw(map, camera.object());
     });
+    maps_.endFrame();
 }
 
 void WorldPainter::drawSolids(const DrawList& list, const View& view) const {

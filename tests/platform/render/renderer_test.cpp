@@ -142,6 +142,10 @@ TEST_F(RendererTest, TheMapTurnsWithTheViewAndAloneShowsItsLine) {
     EXPECT_EQ(seenOnPicture({0, 0.5f}), red) << "east is ahead";
     EXPECT_EQ(seenOnPicture({-0.5f, 0}), blue) << "north is on the left";
     EXPECT_EQ(seenOnPicture({0.9f, 0.9f}), green) << "the corners are clear";
+
+    camera->object().setLocalEuler({20, 270, 0});
+    seenOnPicture({0, 0});  // a frame that may leave the map as it was
+    EXPECT_EQ(seenOnPicture({0, -0.5f}), red) << "east is behind, a frame later at most";
 }
 
 TEST_F(RendererTest, APortraitFillsItsPictureWhateverTheModelsSize) {
