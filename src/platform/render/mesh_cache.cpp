@@ -2,6 +2,7 @@
 
 #include <glm/packing.hpp>
 
+#include "engine/core/world.h"
 #include "engine/graphics/simplify.h"
 
 namespace tocalune {
@@ -64,8 +65,11 @@ void GpuMesh::upload() {
 }
 
 void MeshCache::beginFrame() {
-    constexpr int framesBetweenSweeps = 30;  // a look through every copy costs more than what it keeps a while longer
-    if (++framesSinceSweep_ >= framesBetweenSweeps) {
+    // A look through every copy costs more than what it keeps a while longer, but a new scene leaves a great deal.
+    constexpr int framesBetweenSweeps = 30;
+    const int scene = world().sceneNumber();
+    if (scene != sweptScene_ || ++framesSinceSweep_ >= framesBetweenSweeps) {
+        sweptScene_ = scene;
         framesSinceSweep_ = 0;
         simpler_.dropUnused();
         copies_.dropUnused();

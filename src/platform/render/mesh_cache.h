@@ -52,6 +52,7 @@ private:
     ResourceCache<Mesh, Simplifications> simpler_;
     std::size_t simplifiedThisFrame_ = 0;  ///< vertices
     int framesSinceSweep_ = 0;
+    int sweptScene_ = 0;
 };
 
 }  // namespace tocalune
