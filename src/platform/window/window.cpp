@@ -1,6 +1,7 @@
 #include "platform/window/window.h"
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include <SDL.h>
@@ -15,7 +16,16 @@ constexpr glm::ivec2 smallestSize{320, 180};
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
+/// A software rasteriser fills pixels on a thread for each core; one core is left to the game's thread, which hands
+/// it the triangles and would otherwise wait for a turn. Read when the first context is made.
+void leaveACoreToTheGame() {
+    constexpr const char* rasterThreads = "LP_NUM_THREADS";
+    const int cores = SDL_GetCPUCount();
+    if (cores > 2) SDL_setenv(rasterThreads, std::to_string(cores - 1).c_str(), 0);
+}
+
 SDL_Window* openWindow(const Window::Settings& settings) {
+    leaveACoreToTheGame();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
