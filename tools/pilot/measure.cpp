@@ -51,7 +51,8 @@ std::string measure(Stage& stage, float seconds, bool drawn) {
         taken = millisecondsSince(start);
     }
     const double cpuMilliseconds = 1000.0 * static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
-    logInfo("triangles={} draws={} cpu_ms={:.3f}", stage.drawnLoad().triangles, stage.drawnLoad().draws,
+    const Renderer::Load load = stage.drawnLoad();
+    logInfo("triangles={} draws={} mesh_copies={} cpu_ms={:.3f}", load.triangles, load.draws, load.meshCopies,
             cpuMilliseconds / static_cast<double>(milliseconds.size()));
     stage.check();
     std::ranges::sort(milliseconds);

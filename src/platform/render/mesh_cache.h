@@ -40,6 +40,8 @@ public:
     void beginFrame();
 
     GpuMesh& get(const MeshPtr& mesh);
+    /// How many meshes have a copy, the simpler ones among them.
+    std::size_t copies() const { return copies_.size(); }
     /// A copy that may lack detail finer than `grain`, taken to the nearest power of two. Only a few are made in each
     /// frame; until its turn comes, a mesh is drawn as finely as it was before.
     GpuMesh& get(const MeshPtr& mesh, float grain);

@@ -13,6 +13,7 @@ public:
     struct Load {
         int triangles = 0;
         int draws = 0;
+        int meshCopies = 0;  ///< the meshes kept on the GPU
     };
 
     /// Throws std::runtime_error when a font is missing.

@@ -19,6 +19,8 @@ public:
         return found->second.resource;
     }
 
+    std::size_t size() const { return entries_.size(); }
+
     void dropUnused() {
         std::erase_if(entries_, [](const auto& entry) { return entry.second.source.expired(); });
     }

@@ -57,7 +57,9 @@ Renderer::Load WorldPainter::draw(const Camera& camera, const RenderTarget& targ
     }
     effects_.draw(view);
     glDepthRangef(0, 1);
-    return loadOf(list);
+    Renderer::Load load = loadOf(list);
+    load.meshCopies = static_cast<int>(meshes_.copies());
+    return load;
 }
 
 void WorldPainter::refreshShadowsAndMaps(const Camera& camera, const Daylight& light) {

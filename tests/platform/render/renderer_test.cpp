@@ -148,6 +148,19 @@ TEST_F(RendererTest, TheMapTurnsWithTheViewAndAloneShowsItsLine) {
     EXPECT_EQ(seenOnPicture({0, -0.5f}), red) << "east is behind, a frame later at most";
 }
 
+TEST_F(RendererTest, ANewSceneLetsGoOfTheLastOnesMeshesAtOnce) {
+    constexpr int boxes = 40;
+    for (int i = 0; i < boxes; ++i) addBox({static_cast<float>(i) * 0.5f - 10, 0, 8}, Vec3(0.3f), red);
+    renderer.draw(screen.x, screen.y);
+    const int before = renderer.load().meshCopies;
+    EXPECT_GE(before, boxes);
+
+    run.load("MainMenu");
+    createObject("Camera", {0, 3, 0}).add<Camera>();
+    renderer.draw(screen.x, screen.y);
+    EXPECT_LE(renderer.load().meshCopies, before - boxes);
+}
+
 TEST_F(RendererTest, APortraitFillsItsPictureWhateverTheModelsSize) {
     addMark(camera->object().toWorld({0, 0, 50}), 40, green);
     addPicture(portraitOf(kit::sphere(0.002f, red).at(5, 5, 5).build()));
