@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace tocalune::gl {
 
@@ -73,6 +74,12 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
     glGetProgramiv(name_, GL_LINK_STATUS, &linked);
     glGetProgramInfoLog(name_, message.size(), nullptr, message.data());
     if (!linked) throw std::runtime_error(std::string("cannot link a shader: ") + message.data());
+}
+
+GLint Program::locate(const char* uniform) const {
+    const auto known = locations_.find(std::string_view(uniform));
+    if (known != locations_.end()) return known->second;
+    return locations_.emplace(uniform, glGetUniformLocation(name_, uniform)).first->second;
 }
 
 }  // namespace tocalune::gl

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,9 +110,11 @@ public:
     }
 
 private:
-    GLint locate(const char* uniform) const { return glGetUniformLocation(name_, uniform); }
+    /// Asks the driver once for each name, which spares it a search through the program for every value.
+    GLint locate(const char* uniform) const;
 
     GLuint name_;
+    mutable std::map<std::string, GLint, std::less<>> locations_;
 };
 
 }  // namespace tocalune::gl
