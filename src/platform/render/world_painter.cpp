@@ -48,7 +48,8 @@ Renderer::Load WorldPainter::draw(const Camera& camera, const RenderTarget& targ
     const DrawList list = gatherer_.visible(view);
     target.begin(view.daylight.horizon);
     drawSolids(list, view);
-    sky_.draw(view);  // after the solids, so that only the sky that shows is shaded
+    gl::startFilling();  // the solids' last batch is filled while the rest is handed over
+    sky_.draw(view);     // after the solids, so that only the sky that shows is shaded
     movingShadows_.draw(list.movingCasters, view, shadows_, environment ? environment->groundHeight : nullptr);
     outlines_.draw(gatherer_, view);
     {
