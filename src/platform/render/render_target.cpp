@@ -24,7 +24,9 @@ const char* const edgeFilterShader = R"(
         // The nearer an edge is to level or upright, the longer its steps, and the further the blur reaches.
         vec2 reach = clamp(edge / (2.0 * min(abs(edge.x), abs(edge.y)) + 0.14), -1.4, 1.4) / size;
         reach *= clamp(neighbour(0, 0).a + upRight.a + downLeft.a + upLeft.a + downRight.a - 4.0, 0.0, 1.0);
-        result = vec4(0.5 * (texture(picture, uv + reach).rgb + texture(picture, uv - reach).rgb), 1.0);
+        // The picture has no smaller levels, and naming the level spares the renderer working it out per pixel.
+        result = vec4(0.5 * (textureLod(picture, uv + reach, 0.0).rgb + textureLod(picture, uv - reach, 0.0).rgb),
+                      1.0);
     }
 )";
 
