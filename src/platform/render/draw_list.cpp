@@ -31,11 +31,12 @@ bool shadowShows(const View& view, const Bounds& caster) {
 }  // namespace
 
 void DrawItem::draw(const gl::Program& program) const {
+    if (shown && shown->count == 0) return;
     program.set("pose", pose);
-    const bool mirrored = glm::determinant(glm::mat3(pose)) < 0;
-    if (mirrored) glFrontFace(GL_CCW);
-    mesh->draw();
-    if (mirrored) glFrontFace(GL_CW);
+    const bool turned = mirrored();
+    if (turned) glFrontFace(GL_CCW);
+    shown ? mesh->draw(*shown) : mesh->draw();
+    if (turned) glFrontFace(GL_CW);
 }
 
 DrawItem Gatherer::item(const MeshPtr& mesh, const MaterialPtr& material, const Mat4& pose) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/material.h"
@@ -17,10 +18,15 @@ struct DrawItem {
     const Material* material = nullptr;
     GLuint texture = 0;
     Mat4 pose;
-    Bounds bounds;    ///< in world space
-    float order = 0;  ///< the lowest is drawn first
+    Bounds bounds;                    ///< in world space
+    float order = 0;                  ///< the lowest is drawn first
+    std::optional<IndexRange> shown;  ///< the triangles that show, where they were sorted out
 
     bool isFloor() const { return bounds.high.y < 0.1f; }
+    /// Its front faces turn the other way.
+    bool mirrored() const { return glm::determinant(glm::mat3(pose)) < 0; }
+    /// How many triangles it hands over.
+    int triangles() const { return shown ? static_cast<int>(shown->count / 3) : mesh->triangles(); }
     /// With the program in use, whose `pose` it sets.
     void draw(const gl::Program& program) const;
 };

@@ -38,7 +38,7 @@ void startFilling() {
 }
 
 void Pacer::drew(int triangles) {
-    constexpr int batch = 12000;
+    constexpr int batch = 6000;
     waiting_ += triangles;
     if (waiting_ < batch || !drawsInSoftware()) return;
     waiting_ = 0;

@@ -40,9 +40,21 @@ void GpuMesh::follow(const Mesh& mesh) {
 }
 
 void GpuMesh::draw() {
+    bind();
+    glDrawElements(GL_TRIANGLES, triangles() * 3, GL_UNSIGNED_INT, nullptr);
+}
+
+void GpuMesh::draw(const IndexRange& some) {
+    bind();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, some.buffer);  // which the vertex array keeps
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(some.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(some.first * sizeof(std::uint32_t)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+}
+
+void GpuMesh::bind() {
     glBindVertexArray(layout_);
     if (!std::exchange(uploaded_, true)) upload();
-    glDrawElements(GL_TRIANGLES, triangles() * 3, GL_UNSIGNED_INT, nullptr);
 }
 
 void GpuMesh::upload() {

@@ -10,17 +10,27 @@
 
 namespace tocalune {
 
+/// Some of a mesh's triangles, as indices in a buffer of their own.
+struct IndexRange {
+    GLuint buffer = 0;
+    std::size_t first = 0;
+    std::uint32_t count = 0;
+};
+
 /// The GL copy of a mesh. Its attributes are position, normal, colour and texture coordinates, in that order.
 class GpuMesh {
 public:
     /// Takes note of a new revision; the copy itself is made when it is first drawn.
     void follow(const Mesh& mesh);
     void draw();
+    void draw(const IndexRange& some);
 
+    const Mesh& source() const { return *source_; }
     const Bounds& bounds() const { return bounds_; }
     int triangles() const { return static_cast<int>(source_->triangles.size() / 3); }
 
 private:
+    void bind();
     void upload();
 
     const Mesh* source_ = nullptr;

@@ -121,7 +121,7 @@ void SurfacePass::draw(const DrawItems& items, const View& view, const ShadowMap
             if (item.texture) glBindTexture(GL_TEXTURE_2D, item.texture);
         }
         item.draw(program);
-        pacer.drew(item.mesh->triangles());
+        pacer.drew(item.triangles());
     }
 }
 

@@ -19,7 +19,7 @@ Renderer::Load loadOf(const DrawList& list) {
     Renderer::Load load;
     for (const DrawItems* items : {&list.firstPerson, &list.solid, &list.translucent, &list.movingCasters}) {
         load.draws += static_cast<int>(items->size());
-        for (const DrawItem& item : *items) load.triangles += item.mesh->triangles();
+        for (const DrawItem& item : *items) load.triangles += item.triangles();
     }
     return load;
 }
@@ -45,7 +45,7 @@ Renderer::Load WorldPainter::draw(const Camera& camera, const RenderTarget& targ
     graphics().all<Occluder>().forEach([&view](const Occluder& occluder) { view.block(occluder); });
     refreshShadowsAndMaps(camera, view.daylight);
 
-    const DrawList list = gatherer_.visible(view);
+    DrawList list = gatherer_.visible(view);
     target.begin(view.daylight.horizon);
     drawSolids(list, view);
     gl::startFilling();  // the solids' last batch is filled while the rest is handed over
@@ -79,9 +79,11 @@ void WorldPainter::refreshShadowsAndMaps(const Camera& camera, const Daylight& l
     maps_.endFrame();
 }
 
-void WorldPainter::drawSolids(const DrawList& list, const View& view) const {
+void WorldPainter::drawSolids(DrawList& list, const View& view) {
+    sieve_.start(list.solid, view);  // while the arms are drawn
     glDepthRangef(0, firstPersonDepth);
     surfaces_.draw(list.firstPerson, view, shadows_);
+    sieve_.finish();
     glDepthRangef(firstPersonDepth, 1);
     surfaces_.draw(list.solid, view, shadows_);
 }

@@ -8,6 +8,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/sky_pass.h"
 #include "platform/render/surface_pass.h"
+#include "platform/render/triangle_sieve.h"
 
 namespace tocalune {
 
@@ -23,7 +24,7 @@ public:
 
 private:
     void refreshShadowsAndMaps(const Camera& camera, const Daylight& light);
-    void drawSolids(const DrawList& list, const View& view) const;
+    void drawSolids(DrawList& list, const View& view);
 
     MeshCache meshes_;
     LabelCache labels_;
@@ -37,6 +38,7 @@ private:
     OutlinePass outlines_;
     EffectsPass effects_;
     MapPainter maps_;
+    TriangleSieve sieve_;
 };
 
 }  // namespace tocalune

@@ -74,6 +74,18 @@ TEST_F(RendererTest, DrawsThingsWhereTheCameraPutsThemAndLeavesOutTheRest) {
     EXPECT_EQ(renderer.load().draws, 2);
 }
 
+TEST_F(RendererTest, ALargeMeshIsHandedOverWithOnlyItsTrianglesThatShow) {
+    MeshRenderer& ball =
+        createObject("Ball", {0, 1, 6}).add<MeshRenderer>(kit::sphere(1, red, 16).build(), nullptr, Shadow::None);
+    ball.ensureMaterial().unlit = true;
+    EXPECT_EQ(seenAt({0, 1, 6}), red);
+    const int whole = static_cast<int>(ball.mesh->triangles.size() / 3);
+    EXPECT_EQ(renderer.load().draws, 1);
+    if (gl::drawsInSoftware()) {
+        EXPECT_LT(renderer.load().triangles, whole * 2 / 3);
+    }
+}
+
 TEST_F(RendererTest, AnOccluderHidesOnlyWhatLiesWhollyBehindIt) {
     createObject("Wall", {0, 2, 6}).add<Occluder>().size = {4, 4};
     addMark({0, 1, 4}, 0.5f, red);
