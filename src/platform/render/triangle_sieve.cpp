@@ -8,6 +8,7 @@ namespace tocalune {
 namespace {
 
 constexpr int fewestTriangles = 32;  // in a mesh that is worth sifting
+constexpr std::size_t mostSpaces = 32;  // that may hide parts of one mesh, one bit each
 
 /// The renderer's own test, made a little more cautious: the corners are in clip space, and `halfSize` is half the
 /// picture's, in pixels.
@@ -57,7 +58,10 @@ TriangleSieve::~TriangleSieve() {
 
 void TriangleSieve::start(DrawItems& items, const View& view) {
     if (helpers_.empty()) return;
-    job_ = {.items = &items, .worldToClip = view.worldToClip, .halfSize = Vec2(view.size) / 2.0f};
+    job_.items = &items;
+    job_.worldToClip = view.worldToClip;
+    job_.halfSize = Vec2(view.size) / 2.0f;
+    job_.hidden = view.hiddenSpaces();
     chosen_.clear();
     firsts_.clear();
     std::size_t room = 0;
@@ -82,7 +86,7 @@ void TriangleSieve::start(DrawItems& items, const View& view) {
 
 void TriangleSieve::finish() {
     if (!std::exchange(sifting_, false)) return;
-    siftItems(corners_);
+    siftItems(room_);
     {
         std::unique_lock lock(mutex_);
         ended_.wait(lock, [this] { return working_ == 0; });
@@ -100,7 +104,7 @@ void TriangleSieve::finish() {
 }
 
 void TriangleSieve::work() {
-    std::vector<Vec4> corners;
+    Room room;
     int joined = 0;
     for (;;) {
         {
@@ -110,7 +114,7 @@ void TriangleSieve::work() {
             joined = round_;
             ++working_;
         }
-        siftItems(corners);
+        siftItems(room);
         {
             const std::lock_guard lock(mutex_);
             --working_;
@@ -119,21 +123,42 @@ void TriangleSieve::work() {
     }
 }
 
-void TriangleSieve::siftItems(std::vector<Vec4>& corners) {
+void TriangleSieve::siftItems(Room& room) {
     for (std::size_t k; (k = next_.fetch_add(1, std::memory_order_relaxed)) < chosen_.size();) {
-        counts_[k] = sift((*job_.items)[chosen_[k]], corners, &indices_[firsts_[k]]);
+        counts_[k] = sift((*job_.items)[chosen_[k]], room, &indices_[firsts_[k]]);
     }
 }
 
-std::uint32_t TriangleSieve::sift(const DrawItem& item, std::vector<Vec4>& corners, std::uint32_t* kept) const {
+std::uint32_t TriangleSieve::sift(const DrawItem& item, Room& room, std::uint32_t* kept) const {
     const Mesh& mesh = item.mesh->source();
     const Mat4 toClip = job_.worldToClip * item.pose;
-    corners.resize(mesh.vertices.size());
-    std::ranges::transform(mesh.vertices, corners.begin(), [&toClip](Vec3 vertex) { return toClip * Vec4(vertex, 1); });
+    room.corners.resize(mesh.vertices.size());
+    std::ranges::transform(mesh.vertices, room.corners.begin(),
+                           [&toClip](Vec3 vertex) { return toClip * Vec4(vertex, 1); });
+
+    // A space is convex, so a triangle whose corners it all hides lies wholly within it.
+    room.spaces.clear();
+    for (const View::HiddenSpace& space : job_.hidden) {
+        if (room.spaces.size() == mostSpaces || !partlyWithin(space, item.bounds)) continue;
+        View::HiddenSpace& local = room.spaces.emplace_back();
+        std::ranges::transform(space, local.begin(), [&item](const Vec4& plane) { return plane * item.pose; });
+    }
+    room.hiddenBy.assign(mesh.vertices.size(), 0);
+    for (std::size_t bit = 0; bit < room.spaces.size(); ++bit) {
+        const auto inside = [](const Vec4& corner) {
+            return [corner](const Vec4& plane) { return glm::dot(plane, corner) > 0; };
+        };
+        for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+            if (std::ranges::all_of(room.spaces[bit], inside(Vec4(mesh.vertices[i], 1)))) room.hiddenBy[i] |= 1u << bit;
+        }
+    }
+
     const bool mirrored = item.mirrored();
     std::uint32_t* end = kept;
     for (auto corner = mesh.triangles.begin(); corner != mesh.triangles.end(); corner += 3) {
-        if (shows(corners[corner[0]], corners[corner[1]], corners[corner[2]], job_.halfSize, mirrored)) {
+        if ((room.hiddenBy[corner[0]] & room.hiddenBy[corner[1]] & room.hiddenBy[corner[2]]) != 0) continue;
+        if (shows(room.corners[corner[0]], room.corners[corner[1]], room.corners[corner[2]], job_.halfSize,
+                  mirrored)) {
             end = std::copy(corner, corner + 3, end);
         }
     }

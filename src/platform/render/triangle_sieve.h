@@ -12,7 +12,7 @@
 namespace tocalune {
 
 /// Sorts out, ahead of a software renderer, the triangles that it would only throw away: those that face away, lie
-/// wholly off the screen or cover no pixel's centre. Such a renderer takes in every triangle on the game's thread,
+/// wholly off the screen, cover no pixel's centre or lie wholly where an occluder hides them. Such a renderer takes in every triangle on the game's thread,
 /// where throwing one away costs a good part of what drawing it does; the sieve does that work on other threads.
 /// What is drawn stays the same to the pixel. A graphics card needs none of it, and the sieve leaves it alone.
 class TriangleSieve {
@@ -32,20 +32,27 @@ private:
         DrawItems* items = nullptr;
         Mat4 worldToClip;
         Vec2 halfSize;
+        std::vector<View::HiddenSpace> hidden;
+    };
+    /// A thread's own room for the mesh in hand.
+    struct Room {
+        std::vector<Vec4> corners;            ///< in clip space
+        std::vector<std::uint32_t> hiddenBy;  ///< for each corner, one bit for each space that hides it
+        std::vector<View::HiddenSpace> spaces;  ///< those that may hide some of it, in its own frame
     };
 
     void work();
     /// Sifts whole items, as long as any are left.
-    void siftItems(std::vector<Vec4>& corners);
+    void siftItems(Room& room);
     /// Gives how many indices it kept.
-    std::uint32_t sift(const DrawItem& item, std::vector<Vec4>& corners, std::uint32_t* kept) const;
+    std::uint32_t sift(const DrawItem& item, Room& room, std::uint32_t* kept) const;
 
     Job job_;
     std::vector<std::uint32_t> chosen_;  ///< the items being sifted
     std::vector<std::size_t> firsts_;    ///< where each one's indices go in `indices_`
     std::vector<std::uint32_t> counts_;  ///< how many it kept
     std::vector<std::uint32_t> indices_;
-    std::vector<Vec4> corners_;  ///< the game's thread's own room for a mesh's corners
+    Room room_;  ///< the game's thread's own
     gl::Buffer buffer_;
     bool sifting_ = false;
 

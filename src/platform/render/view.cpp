@@ -43,11 +43,19 @@ void View::block(const Occluder& occluder) {
 bool View::sees(const Bounds& bounds) const {
     const Vec4 centre(bounds.centre(), 1);
     const Vec3 half = bounds.size() / 2.0f;
-    const auto reach = [half](const Vec4& plane) { return glm::dot(glm::abs(Vec3(plane)), half); };
-    const auto partlyInside = [&](const Vec4& plane) { return glm::dot(plane, centre) + reach(plane) >= 0; };
-    const auto whollyInside = [&](const Vec4& plane) { return glm::dot(plane, centre) - reach(plane) > 0; };
+    const auto whollyInside = [&](const Vec4& plane) {
+        return glm::dot(plane, centre) - glm::dot(glm::abs(Vec3(plane)), half) > 0;
+    };
     const auto hides = [&](const HiddenSpace& space) { return std::ranges::all_of(space, whollyInside); };
-    return !bounds.empty() && std::ranges::all_of(inSight_, partlyInside) && std::ranges::none_of(hidden_, hides);
+    return !bounds.empty() && partlyWithin(inSight_, bounds) && std::ranges::none_of(hidden_, hides);
+}
+
+bool partlyWithin(std::span<const Vec4> planes, const Bounds& bounds) {
+    const Vec4 centre(bounds.centre(), 1);
+    const Vec3 half = bounds.size() / 2.0f;
+    return std::ranges::all_of(planes, [&](const Vec4& plane) {
+        return glm::dot(plane, centre) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
+    });
 }
 
 float View::pixelsCovered(float length, float distance) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/graphics/bounds.h"
@@ -15,8 +16,12 @@ class View {
 public:
     View(const Mat4& worldToEye, const Mat4& projection, glm::ivec2 pixels, const Daylight& light);
 
+    /// A space that the occluders hide, given by its planes, which face inward.
+    using HiddenSpace = std::array<Vec4, 5>;
+
     /// From now on it does not see what that hides.
     void block(const Occluder& occluder);
+    const std::vector<HiddenSpace>& hiddenSpaces() const { return hidden_; }
     bool sees(const Bounds& bounds) const;
     /// How many pixels a length covers at that distance.
     float pixelsCovered(float length, float distance) const;
@@ -29,13 +34,13 @@ public:
     Daylight daylight;
 
 private:
-    // Spaces are given by their planes, which face inward.
-    using HiddenSpace = std::array<Vec4, 5>;
-
     float focalLength_;  ///< pixels
     std::array<Vec4, 6> inSight_;
     std::vector<HiddenSpace> hidden_;
 };
+
+/// Whether some of `bounds` lies on the inner side of every one of those planes.
+bool partlyWithin(std::span<const Vec4> planes, const Bounds& bounds);
 
 /// The same light with the air perfectly clear.
 Daylight withoutHaze(Daylight daylight);

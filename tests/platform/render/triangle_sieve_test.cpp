@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/object.h"
+#include "engine/graphics/occluder.h"
 #include "platform/render/gl.h"
 #include "support/offscreen_window.h"
+#include "support/test_run.h"
 
 namespace tocalune {
 namespace {
@@ -32,6 +35,7 @@ protected:
     std::vector<std::uint32_t> kept(const Mesh& mesh, const Mat4& pose = Mat4(1)) {
         const auto shared = std::make_shared<Mesh>(mesh);
         DrawItems items{{.mesh = &meshes.get(shared), .pose = pose}};
+        items[0].bounds = items[0].mesh->bounds().transformed(pose);
         sieve.start(items, view);
         sieve.finish();
         EXPECT_TRUE(items[0].shown.has_value());
@@ -100,6 +104,30 @@ TEST_F(ThreadedTriangleSieve, KeepsWhatCanShowAndDropsWhatCannot) {
     // A mirror turns the corners round on the screen, and the renderer's idea of the front with them.
     const Mesh pair = meshOf({cases[0], cases[1]});
     EXPECT_EQ(triangleNumbers(kept(pair, glm::scale(Mat4(1), Vec3(-1, 1, 1)))), std::vector{0});
+}
+
+TEST_F(ThreadedTriangleSieve, DropsWhatAnOccluderWhollyHides) {
+    const TestRun run;
+    // A wall 4 m square, 10 m ahead, hides some 31 pixels to each side of the screen's middle.
+    createObject("Wall", {0, 0, -10}).add<Occluder>().size = {4, 4};
+    graphics().all<Occluder>().forEach([this](const Occluder& occluder) { view.block(occluder); });
+
+    const auto onScreen = [this](Vec2 a, Vec2 b, Vec2 c, float depth) {
+        return std::array{at(a, depth), at(b, depth), at(c, depth)};
+    };
+    std::vector<std::array<Vec3, 3>> cases{
+        onScreen({150, 85}, {160, 100}, {170, 85}, 20),  // 0: behind it
+        onScreen({150, 85}, {160, 100}, {170, 85}, 5),   // 1: in front of it
+        onScreen({150, 85}, {160, 100}, {200, 85}, 20),  // 2: reaching out beside it
+        onScreen({135, 65}, {135, 115}, {185, 65}, 30),  // 3: its corners just within the wall's
+        onScreen({250, 85}, {260, 100}, {270, 85}, 20),  // 4: off to the side
+    };
+    // The mesh is placed and turned, so that the wall is seen from its own frame.
+    const Mat4 pose = glm::rotate(glm::translate(Mat4(1), Vec3(3, -1, -4)), 0.7f, worldUp);
+    for (auto& corners : cases) {
+        for (Vec3& corner : corners) corner = glm::inverse(pose) * Vec4(corner, 1);
+    }
+    EXPECT_EQ(triangleNumbers(kept(meshOf(cases), pose)), (std::vector{1, 2, 4}));
 }
 
 // Whatever it drops, the renderer draws no pixel of, at any size, place or turn.
