@@ -7,7 +7,7 @@ namespace tocalune {
 
 namespace {
 
-constexpr int fewestTriangles = 32;  // in a mesh that is worth sifting
+constexpr int fewestTriangles = 32;     // in a mesh that is worth sifting
 constexpr std::size_t mostSpaces = 32;  // that may hide parts of one mesh, one bit each
 
 /// The renderer's own test, made a little more cautious: the corners are in clip space, and `halfSize` is half the
@@ -56,21 +56,23 @@ TriangleSieve::~TriangleSieve() {
     for (std::thread& helper : helpers_) helper.join();
 }
 
-void TriangleSieve::start(DrawItems& items, const View& view) {
+void TriangleSieve::start(std::initializer_list<Batch> batches, const View& view) {
     if (helpers_.empty()) return;
-    job_.items = &items;
     job_.worldToClip = view.worldToClip;
     job_.halfSize = Vec2(view.size) / 2.0f;
     job_.hidden = view.hiddenSpaces();
     chosen_.clear();
     firsts_.clear();
     std::size_t room = 0;
-    for (std::uint32_t i = 0; i < items.size(); ++i) {
-        const int triangles = items[i].mesh->triangles();
-        if (triangles < fewestTriangles) continue;
-        chosen_.push_back(i);
-        firsts_.push_back(room);
-        room += static_cast<std::size_t>(triangles) * 3;
+    for (const Batch& batch : batches) {
+        for (std::size_t i = 0; i < batch.items->size(); ++i) {
+            DrawItem& item = (*batch.items)[i];
+            const int triangles = item.mesh->triangles();
+            if (triangles < fewestTriangles) continue;
+            chosen_.push_back({&item, batch.reshapes.empty() ? item.pose : batch.reshapes[i] * item.pose});
+            firsts_.push_back(room);
+            room += static_cast<std::size_t>(triangles) * 3;
+        }
     }
     indices_.resize(room);
     counts_.assign(chosen_.size(), 0);
@@ -96,7 +98,7 @@ void TriangleSieve::finish() {
     std::size_t end = 0;
     for (std::size_t k = 0; k < chosen_.size(); ++k) {
         std::memmove(&indices_[end], &indices_[firsts_[k]], counts_[k] * sizeof(std::uint32_t));
-        (*job_.items)[chosen_[k]].shown = IndexRange{buffer_, end, counts_[k]};
+        chosen_[k].item->shown = IndexRange{buffer_, end, counts_[k]};
         end += counts_[k];
     }
     indices_.resize(end);
@@ -125,13 +127,14 @@ void TriangleSieve::work() {
 
 void TriangleSieve::siftItems(Room& room) {
     for (std::size_t k; (k = next_.fetch_add(1, std::memory_order_relaxed)) < chosen_.size();) {
-        counts_[k] = sift((*job_.items)[chosen_[k]], room, &indices_[firsts_[k]]);
+        counts_[k] = sift(chosen_[k], room, &indices_[firsts_[k]]);
     }
 }
 
-std::uint32_t TriangleSieve::sift(const DrawItem& item, Room& room, std::uint32_t* kept) const {
+std::uint32_t TriangleSieve::sift(const Chosen& chosen, Room& room, std::uint32_t* kept) const {
+    const DrawItem& item = *chosen.item;
     const Mesh& mesh = item.mesh->source();
-    const Mat4 toClip = job_.worldToClip * item.pose;
+    const Mat4 toClip = job_.worldToClip * chosen.toWorld;
     room.corners.resize(mesh.vertices.size());
     std::ranges::transform(mesh.vertices, room.corners.begin(),
                            [&toClip](Vec3 vertex) { return toClip * Vec4(vertex, 1); });
@@ -141,7 +144,7 @@ std::uint32_t TriangleSieve::sift(const DrawItem& item, Room& room, std::uint32_
     for (const View::HiddenSpace& space : job_.hidden) {
         if (room.spaces.size() == mostSpaces || !partlyWithin(space, item.bounds)) continue;
         View::HiddenSpace& local = room.spaces.emplace_back();
-        std::ranges::transform(space, local.begin(), [&item](const Vec4& plane) { return plane * item.pose; });
+        std::ranges::transform(space, local.begin(), [&chosen](const Vec4& plane) { return plane * chosen.toWorld; });
     }
     room.hiddenBy.assign(mesh.vertices.size(), 0);
     for (std::size_t bit = 0; bit < room.spaces.size(); ++bit) {
@@ -157,8 +160,7 @@ std::uint32_t TriangleSieve::sift(const DrawItem& item, Room& room, std::uint32_
     std::uint32_t* end = kept;
     for (auto corner = mesh.triangles.begin(); corner != mesh.triangles.end(); corner += 3) {
         if ((room.hiddenBy[corner[0]] & room.hiddenBy[corner[1]] & room.hiddenBy[corner[2]]) != 0) continue;
-        if (shows(room.corners[corner[0]], room.corners[corner[1]], room.corners[corner[2]], job_.halfSize,
-                  mirrored)) {
+        if (shows(room.corners[corner[0]], room.corners[corner[1]], room.corners[corner[2]], job_.halfSize, mirrored)) {
             end = std::copy(corner, corner + 3, end);
         }
     }

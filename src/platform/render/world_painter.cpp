@@ -46,11 +46,12 @@ Renderer::Load WorldPainter::draw(const Camera& camera, const RenderTarget& targ
     refreshShadowsAndMaps(camera, view.daylight);
 
     DrawList list = gatherer_.visible(view);
+    movingShadows_.prepare(list.movingCasters, view, environment ? environment->groundHeight : nullptr);
     target.begin(view.daylight.horizon);
     drawSolids(list, view);
     gl::startFilling();  // the solids' last batch is filled while the rest is handed over
     sky_.draw(view);     // after the solids, so that only the sky that shows is shaded
-    movingShadows_.draw(list.movingCasters, view, shadows_, environment ? environment->groundHeight : nullptr);
+    movingShadows_.draw(list.movingCasters, view, shadows_);
     outlines_.draw(gatherer_, view);
     {
         const Blending blending;
@@ -80,7 +81,8 @@ void WorldPainter::refreshShadowsAndMaps(const Camera& camera, const Daylight& l
 }
 
 void WorldPainter::drawSolids(DrawList& list, const View& view) {
-    sieve_.start(list.solid, view);  // while the arms are drawn
+    // They are sifted while the arms are drawn.
+    sieve_.start({{&list.solid}, {&list.movingCasters, movingShadows_.flattenings()}}, view);
     glDepthRangef(0, firstPersonDepth);
     surfaces_.draw(list.firstPerson, view, shadows_);
     sieve_.finish();

@@ -31,12 +31,13 @@ protected:
         return normalized(Vec3(far) / far.w) * depth;
     }
 
-    /// The indices that the sieve keeps of one mesh, drawn at `pose`.
-    std::vector<std::uint32_t> kept(const Mesh& mesh, const Mat4& pose = Mat4(1)) {
+    /// The indices that the sieve keeps of one mesh, drawn at `pose` and then, in the world, moved by `reshape`.
+    std::vector<std::uint32_t> kept(const Mesh& mesh, const Mat4& pose = Mat4(1), const Mat4& reshape = Mat4(1)) {
         const auto shared = std::make_shared<Mesh>(mesh);
         DrawItems items{{.mesh = &meshes.get(shared), .pose = pose}};
         items[0].bounds = items[0].mesh->bounds().transformed(pose);
-        sieve.start(items, view);
+        const std::array reshapes{reshape};
+        sieve.start({{&items, reshapes}}, view);
         sieve.finish();
         EXPECT_TRUE(items[0].shown.has_value());
         if (!items[0].shown) return mesh.triangles;
@@ -130,7 +131,8 @@ TEST_F(ThreadedTriangleSieve, DropsWhatAnOccluderWhollyHides) {
     EXPECT_EQ(triangleNumbers(kept(meshOf(cases), pose)), (std::vector{1, 2, 4}));
 }
 
-// Whatever it drops, the renderer draws no pixel of, at any size, place or turn.
+// Whatever it drops, the renderer draws no pixel of, at any size, place or turn, nor when a shadow's pass lays it
+// flat, here on a wall ahead along a slanting beam.
 TEST_F(ThreadedTriangleSieve, DropsNothingThatTheRendererWouldDraw) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> pixel(-40, 360), depth(0.05f, 120), shift(-2, 2), spread(0, 1);
@@ -145,8 +147,13 @@ TEST_F(ThreadedTriangleSieve, DropsNothingThatTheRendererWouldDraw) {
     }
     const Mesh mesh = meshOf(triangles);
 
-    for (const Mat4& pose : {Mat4(1), glm::scale(Mat4(1), Vec3(1, -1, 1))}) {
-        const std::vector<int> shown = triangleNumbers(kept(mesh, pose));
+    const Vec4 wall(0, 0, 1, 12);
+    const Vec4 beam = Vec4(normalized(Vec3(0.3f, -0.2f, 1)), 0);
+    const Mat4 flattening = Mat4(1) - glm::outerProduct(beam, wall) / glm::dot(beam, wall);
+    const Mat4 mirror = glm::scale(Mat4(1), Vec3(1, -1, 1));
+    for (const auto& [pose, reshape] :
+         {std::pair{Mat4(1), Mat4(1)}, {mirror, Mat4(1)}, {Mat4(1), flattening}, {mirror, flattening}}) {
+        const std::vector<int> shown = triangleNumbers(kept(mesh, pose, reshape));
         Mesh dropped;
         for (std::size_t number = 0, next = 0; number < triangles.size(); ++number) {
             if (next < shown.size() && shown[next] == static_cast<int>(number)) {
@@ -157,7 +164,7 @@ TEST_F(ThreadedTriangleSieve, DropsNothingThatTheRendererWouldDraw) {
             }
         }
         ASSERT_GT(dropped.triangles.size(), mesh.triangles.size() / 4);
-        ASSERT_GT(shown.size(), triangles.size() / 8);
+        ASSERT_GT(shown.size(), triangles.size() / 16);
 
         gl::Framebuffer framebuffer;
         gl::Renderbuffer color;
@@ -176,7 +183,7 @@ TEST_F(ThreadedTriangleSieve, DropsNothingThatTheRendererWouldDraw) {
             "void main() { gl_Position = toClip * vec4(position, 1.0); }",
             "out vec4 result; void main() { result = vec4(1.0); }");
         program.use();
-        program.set("toClip", view.worldToClip * pose);
+        program.set("toClip", view.worldToClip * reshape * pose);
         gl::VertexArray layout;
         gl::Buffer corners;
         gl::Buffer indices;
