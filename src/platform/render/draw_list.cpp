@@ -10,6 +10,8 @@ namespace {
 constexpr float fewestPixels = 3;         // across a part that is worth drawing
 constexpr float fewestShadowPixels = 22;  // and across one whose shadow is
 constexpr float grainPixels = 6;          // the coarsest detail that may be lost
+constexpr float farGrainPixels = 12;      // and beyond the near field, where small things crowd the picture
+constexpr float nearField = 30;           // metres
 constexpr float shadowGrainPixels = 12;
 
 /// Near things go first and floors last, the upper ones before the lower, so that few pixels are shaded in vain.
@@ -77,7 +79,8 @@ void Gatherer::add(DrawList& list, const MeshRenderer& part, const View& view) c
         list.movingCasters.emplace_back(drawn).mesh = &meshes_.get(mesh, pixel * shadowGrainPixels);
     }
     if (!view.sees(drawn.bounds)) return;
-    drawn.mesh = translucent || drawn.texture ? &meshes_.get(mesh) : &meshes_.get(mesh, pixel * grainPixels);
+    const float grain = pixel * (distance > nearField ? farGrainPixels : grainPixels);
+    drawn.mesh = translucent || drawn.texture ? &meshes_.get(mesh) : &meshes_.get(mesh, grain);
     if (translucent) {
         drawn.order = -glm::distance(drawn.bounds.centre(), view.eye);
         list.translucent.push_back(drawn);
