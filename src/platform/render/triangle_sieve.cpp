@@ -139,7 +139,8 @@ std::uint32_t TriangleSieve::sift(const Chosen& chosen, Room& room, std::uint32_
     std::ranges::transform(mesh.vertices, room.corners.begin(),
                            [&toClip](Vec3 vertex) { return toClip * Vec4(vertex, 1); });
 
-    // A space is convex, so a triangle whose corners it all hides lies wholly within it.
+    // A space is convex, so a triangle whose corners it all hides lies wholly within it. A space that the item's
+    // bounds miss is passed over; for a shadow those are its caster's, which at worst leaves a space untried.
     room.spaces.clear();
     for (const View::HiddenSpace& space : job_.hidden) {
         if (room.spaces.size() == mostSpaces || !partlyWithin(space, item.bounds)) continue;
@@ -148,11 +149,10 @@ std::uint32_t TriangleSieve::sift(const Chosen& chosen, Room& room, std::uint32_
     }
     room.hiddenBy.assign(mesh.vertices.size(), 0);
     for (std::size_t bit = 0; bit < room.spaces.size(); ++bit) {
-        const auto inside = [](const Vec4& corner) {
-            return [corner](const Vec4& plane) { return glm::dot(plane, corner) > 0; };
-        };
         for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-            if (std::ranges::all_of(room.spaces[bit], inside(Vec4(mesh.vertices[i], 1)))) room.hiddenBy[i] |= 1u << bit;
+            const Vec4 corner(mesh.vertices[i], 1);
+            const auto holds = [corner](const Vec4& plane) { return glm::dot(plane, corner) > 0; };
+            if (std::ranges::all_of(room.spaces[bit], holds)) room.hiddenBy[i] |= 1u << bit;
         }
     }
 
