@@ -202,14 +202,15 @@ void addActions(AnimationGraph& graph) {
     graph.state("Eat", bite()).from({"Idle", "Hold"}, {whenOn("Eat"), whenOn(carrying)}).fade(0.05f).then("Inedible");
     // A bite at something that is not food leaves "Eat" on; the hand must not stay at the mouth.
     graph.state("Inedible", armHeld(rightArm, raised, grasping));
+    // So does a bite begun just before the hand is emptied: the arm rests until "Eat" goes off.
+    graph.state("Spent", idleHand(rightArm)).from({"Eat", "Inedible"}, {whenOff(carrying)}).fade(0.25f);
     graph.state("Press", poke()).from({"Idle", "Hold"}, {whenOn("Eat")}).fade(0.05f);
     graph.state("ShootAKM", armHeld(rightArm, levelled, handleGrip)).from({"Idle", "Hold"}, {whenOn(aimed)});
     graph.state("Shoot", recoil()).fade(0.02f).then("ShootAKM");
-    graph.state("Hold", armHeld(rightArm, raised, grasping))
-        .from({"Idle"}, {whenOn("Grab")})
-        .from({"Idle"}, {whenOn(carrying)});
-    idle.from({"Eat", "Inedible", "Press"}, {whenOff("Eat")})
-        .from({"Hold"}, {whenOff("Grab"), whenOff(carrying)})
+    // The arm follows what the hand carries, not "Grab", which the hand may leave on once it is empty.
+    graph.state("Hold", armHeld(rightArm, raised, grasping)).from({"Idle", "Spent"}, {whenOn(carrying)});
+    idle.from({"Eat", "Inedible", "Press", "Spent"}, {whenOff("Eat")})
+        .from({"Hold"}, {whenOff(carrying)})
         .from({"ShootAKM"}, {whenOff(aimed)});
 }
 
@@ -226,6 +227,7 @@ void addGrips(AnimationGraph& graph) {
 AnimationGraphPtr buildActionGraph() {
     AnimationGraph graph;
     graph.declare(AnimationGraph::Kind::Float, {"ForwardVelocity"});
+    graph.declare(AnimationGraph::Kind::Bool, {"Grab"});
     addActions(graph);
     addGrips(graph);
     return graph.compile();

@@ -273,6 +273,7 @@ private:
     void keepOnThisSide(Object& item) const;
 
     void showOnlyCurrentGun() const;
+    void drawCurrentGun();
     void snapMonkeyModel() const;
     bool strike(Object& target, Vec3 direction);
 

@@ -98,12 +98,14 @@ void PlayerController::PickGun(Gun& newGun) {
     show(*this, {.throwing = throwBtn->activeSelf(), .shooting = true});
     _PlayerAnim->play("ShootAKM");
     snapMonkeyModel();
+    drawCurrentGun();
 }
 
 void PlayerController::SwitchGun() {
     if (gunsInHand.size() < 2) return;
     currentGunIndex = (currentGunIndex + 1) % static_cast<int>(gunsInHand.size());
     showOnlyCurrentGun();
+    drawCurrentGun();
 }
 
 void PlayerController::showOnlyCurrentGun() const {
@@ -113,9 +115,17 @@ void PlayerController::showOnlyCurrentGun() const {
     }
 }
 
+// A reward or a switch may make current a gun that lies about, or the bag may have displaced it; a gun never fires
+// from the ground, so it comes into the hand first.
+void PlayerController::drawCurrentGun() {
+    const Ref<Gun> gun = CurrentGun();
+    if (gun && heldItem != gun->object()) HoldItem(gun->object());
+}
+
 void PlayerController::ShootGun() {
     const Ref<Gun> gun = CurrentGun();
     if (!gun) return;
+    drawCurrentGun();
     _PlayerAnim->play("Shoot");
     gun->Fire();
     playEffect(&SoundManager::GunShootSound, 0.5f);

@@ -189,10 +189,9 @@ void ElephantTaskSystem::refreshAction(std::string_view taskID, bool possible, c
 void ElephantTaskSystem::OnActionButtonClicked() {
     const TaskData* task = TaskManager::Instance->currentTask;
     if (!task) return;
+    // The key offered for the gate is the one that the trunk gave: its caption only reminds the player of it.
     if (task->taskID == task_id::pressTrunk) {
         pressTrunk();
-    } else if (task->taskID == task_id::openGate) {
-        GiveKeyToPlayerForGate();
     } else {
         handOver(task->taskID);
     }
@@ -215,14 +214,15 @@ void ElephantTaskSystem::GiveKeyToPlayerForGate() {
     setMood(talkTriggerName);
     withdrawAction();
 
-    const Ref<Object> held = player_hand::item();
-    if (held && held->tag == "GateKey") return;
     const Template key = loadResource("GateKeyPrefab");
-    if (key && PlayerController::Instance) {
-        player_hand::give(key, *PlayerController::Instance->itemPositionInHand);
-    } else {
+    if (!key || !PlayerController::Instance) {
         logWarning("GateKeyPrefab not found in Resources folder!");
+        return;
     }
+    Object& anchor = *PlayerController::Instance->itemPositionInHand;
+    Object& copy = instantiate(key, anchor.position(), anchor.rotation());
+    copy.setParent(anchor);
+    PlayerController::Instance->pickableObjectInHand = copy;
 }
 
 }  // namespace tocalune

@@ -34,13 +34,15 @@ protected:
     }
 };
 
-TEST_F(Weapons, TheBagShowsTheButtonsOfWhatItGivesAndNoneOfWhatItDisplaces) {
+// The bag sets the buttons of what it gives and leaves the others as they were: a displaced gun keeps the shoot
+// button, and the money gun's button stays until the money gun is thrown.
+TEST_F(Weapons, TheBagShowsTheButtonsOfWhatItGivesAndLeavesTheRest) {
     const std::vector<std::pair<Template, std::vector<Ref<Button>>>> steps{
         {items::pistol(), {hud.shootBtn, hud.throwBtn}},
-        {items::moneyGun(), {hud.moneyGunButton, hud.throwBtn}},
-        {items::baseballBat(), {hud.PounchButton}},
-        {items::rifle(), {hud.shootBtn, hud.throwBtn, hud.switchGunBtn}},
-        {items::lighter(), {hud.throwBtn}},
+        {items::moneyGun(), {hud.shootBtn, hud.moneyGunButton, hud.throwBtn}},
+        {items::baseballBat(), {hud.PounchButton, hud.moneyGunButton}},
+        {items::rifle(), {hud.shootBtn, hud.throwBtn, hud.switchGunBtn, hud.moneyGunButton}},
+        {items::lighter(), {hud.throwBtn, hud.moneyGunButton}},
     };
     for (const auto& [item, expected] : steps) {
         hold(item);
@@ -69,27 +71,55 @@ TEST_F(Weapons, SwitchingCyclesTheGunsThroughTheHandAndAThrowTakesOneOut) {
     EXPECT_FALSE(shown(hud.shootBtn));
 }
 
-TEST_F(Weapons, TheGunThatFiresIsTheOneInTheHandHoweverItWasGot) {
-    const auto expectArmedWith = [this](const Object& gun) {
-        run.frame(2);
-        EXPECT_EQ(hands->heldItem.get(), &gun) << gun.name;
-        EXPECT_EQ(hands->CurrentGun(), gun.get<Gun>()) << gun.name;
-        EXPECT_TRUE(gun.active() && shown(hud.shootBtn) && shown(hud.throwBtn)) << gun.name;
-    };
-
+TEST_F(Weapons, AGunTakenWithThePickButtonIsOnlyCarried) {
     // The pick button stays up when the hand is emptied while the aim rests on a gun.
     hold(items::apple());
-    const Object& picked = hang(items::pistol());
+    const Object& taken = hang(items::blunderbuss());
     hands->EatItemInHand();
     run.wait(0.5f);
     ASSERT_TRUE(shown(hud.pickBtn));
     hud.pickBtn->onClick.raise();
-    expectArmedWith(picked);
+    run.frame(2);
 
-    // The electric gun can be earned with a full hand.
+    EXPECT_EQ(hands->heldItem.get(), &taken);
+    EXPECT_FALSE(hands->CurrentGun());
+    EXPECT_TRUE(shown(hud.throwBtn));
+    EXPECT_FALSE(shown(hud.shootBtn) || shown(hud.switchGunBtn));
+    EXPECT_TRUE(taken.get<PickableObject>()->AD->activeSelf());
+    EXPECT_FALSE(hands->_PlayerAnim->getBool("Grab"));
+}
+
+// A gun made current where it lies, by a reward or a switch, or fired while the bag has displaced it, comes into
+// the hand first: it never fires from the ground.
+TEST_F(Weapons, TheCurrentGunIsBroughtIntoTheHandWhereverItLay) {
+    const auto expectArmedWith = [this](const Object& gun) {
+        run.frame(2);
+        EXPECT_EQ(hands->heldItem.get(), &gun) << gun.name;
+        EXPECT_EQ(hands->pickableObjectInHand.get(), &gun) << gun.name;
+        EXPECT_EQ(hands->CurrentGun(), gun.get<Gun>()) << gun.name;
+        EXPECT_TRUE(gun.active() && shown(hud.shootBtn)) << gun.name;
+    };
+
+    // Earned with a full hand, as the electric gun's fill allows.
+    Object& apple = hold(items::apple());
     const Object& earned = hang(items::electricGun());
     hands->PickGun(*earned.get<Gun>());
     expectArmedWith(earned);
+    EXPECT_FALSE(apple.parent());
+
+    // Granted while it lies out of sight.
+    Object& granted = hang(items::bananaGun(), {0, 0, 30});
+    granted.setActive(false);
+    hands->PickGun(*granted.get<Gun>());
+    expectArmedWith(granted);
+    EXPECT_FALSE(earned.active());
+
+    // Fired after the bag has put something else into the hand.
+    hold(items::moneyGun());
+    ASSERT_TRUE(shown(hud.shootBtn));
+    hud.shootBtn->onClick.raise();
+    expectArmedWith(granted);
+    EXPECT_EQ(findAllByTag("Bullet").size(), 1);
 }
 
 TEST_F(Weapons, FourBulletsAtTheCrosshairFellATargetAndTheGunKeepsItsRate) {

@@ -7,10 +7,8 @@
 #include "engine/graphics/outline.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/ui/button.h"
-#include "game/player/gun.h"
 #include "game/player/player_controller.h"
 #include "game/shared/layers.h"
-#include "game/shared/pickable_object.h"
 #include "game/shared/sound_manager.h"
 
 namespace tocalune {
@@ -30,17 +28,9 @@ void CarryingHand::follow() {
     const Ref<Object> item = isOnAnchor(player->heldItem) ? player->heldItem : nullptr;
     if (item != carried_ || (grip_ && !item)) {
         letGo();
-        if (item) {
-            take(*item);
-        } else {
-            player->_PlayerAnim->setBool("Grab", false);
-        }
-        matchButtons();
+        if (item) take(*item);
     }
-
-    const bool armed = player->shootBtn->object().activeSelf();
-    if (armed) drawCurrentGun();
-    switchGunButton->setActive(armed && player->gunsInHand.size() > 1);
+    switchGunButton->setActive(player->shootBtn->object().activeSelf() && player->gunsInHand.size() > 1);
 }
 
 void CarryingHand::letGo() {
@@ -50,7 +40,7 @@ void CarryingHand::letGo() {
         if (part) part->setLayer(layer);
     }
     carried_ = nullptr;
-    for (const char* parameter : {std::exchange(grip_, nullptr), arm_clips::carrying, "Eat"}) {
+    for (const char* parameter : {std::exchange(grip_, nullptr), arm_clips::carrying}) {
         player->_PlayerAnim->setBool(parameter, false);
     }
 }
@@ -60,33 +50,11 @@ void CarryingHand::take(Object& item) {
     item.walk(Among::All, [this](Object& part) { formerLayers_.emplace_back(part, part.layer()); });
     for (const auto& [part, layer] : formerLayers_) part->setLayer(layers::Held);
     if (const Ref<Outline> outline = item.get<Outline>()) outline->highlighted = false;
-    if (const Ref<Gun> gun = item.get<Gun>(); gun && gun != player->CurrentGun()) player->PickGun(*gun);
 
     grip_ = item.parent()->get<HandAnchor>()->grip;
     player->_PlayerAnim->setBool(grip_, true);
     player->_PlayerAnim->setBool(arm_clips::carrying, true);
     play(sounds::pickUp());
-}
-
-void CarryingHand::matchButtons() const {
-    const auto carries = [item = carried_ ? carried_->get<PickableObject>() : nullptr](bool PickableObject::*kind) {
-        return item && (*item).*kind;
-    };
-    const bool shoots = carried_ && carried_->get<Gun>();
-    const bool paysOut = carries(&PickableObject::IsMonkeyGun);
-    player->hasMoneyGun = paysOut;
-    player->shootBtn->object().setActive(shoots);
-    player->moneyGunButton->object().setActive(paysOut);
-
-    if (!carries(&PickableObject::IsLighter)) player->PounchButton->setActive(!shoots && !paysOut);
-    if (!carries(&PickableObject::isEdible)) player->eatBtn->setActive(false);
-    if (shoots || paysOut) player->throwBtn->setActive(true);
-    if (!player->heldItem) player->throwBtn->setActive(false);
-}
-
-void CarryingHand::drawCurrentGun() const {
-    const Ref<Gun> gun = player->CurrentGun();
-    if (gun && player->heldItem != gun->object()) player->EquipGun(gun->object());
 }
 
 void CarryingHand::sprayMoney(bool spraying) const {

@@ -10,9 +10,9 @@ namespace tocalune {
 class ParticleSystem;
 class PlayerController;
 
-/// Dresses the right hand for whatever is put into it, by whoever: the grip, the sounds, and the buttons of a weapon
-/// that has been displaced. The gun that fires is always the one in the hand, and what the hand carries touches nothing
-/// meanwhile. It sits beside the action animator.
+/// Dresses the right hand for whatever is put into it, by whoever: the grip, the sounds, and the switch button once
+/// there are guns to switch between. What the hand carries touches nothing meanwhile. It only follows the hand, whose
+/// rules are the player's own. It sits beside the action animator.
 class CarryingHand : public Behaviour {
 public:
     Ref<PlayerController> player;
@@ -30,9 +30,6 @@ private:
     void follow();
     void letGo();
     void take(Object& item);
-    void matchButtons() const;
-    /// Switching and the rewards make a gun current wherever it lies; this brings it into the hand.
-    void drawCurrentGun() const;
 
     Ref<Object> carried_;
     const char* grip_ = nullptr;  ///< set while it carries, even if the item has been destroyed

@@ -152,13 +152,15 @@ TEST_F(Errands, AGiftDropsWhatTheHandHeld) {
     EXPECT_FALSE(banana.parent());
 }
 
-TEST_F(Errands, AThrownKeyIsFetchedAgainOrReplaced) {
+TEST_F(Errands, AThrownKeyIsFetchedAgainForTheElephantHasNoSpare) {
     skipTo(task_id::openGate);
     play({"tap throwBtn", "wait 3"});
     EXPECT_TRUE(leadsTo("GateKey"));
 
-    findByName("GateKey")->setPosition(layout::lostCap + worldUp);
-    play({"follow 2.4", "tap talkButton", "wait 1", "follow", "expect text actionButton \"Take Gate Key\""});
+    play({"walk Elephant 1.8", "tap talkButton", "wait 1", "expect text actionButton \"Take Gate Key\"",
+          "tap actionButton", "wait 0.5", "expect held none", "expect count GateKey 1"});
+    EXPECT_TRUE(leadsTo("GateKey"));
+    play({"warp GateKey", "tap pickBtn", "expect held GateKey"});
     EXPECT_TRUE(workOnTask());
 }
 
