@@ -46,7 +46,8 @@ TEST(LongRun, NothingGrowsOverFiftySceneLoads) {
     const std::size_t bytes = bytesAllocated();
     const int objects = objectCount();
 
-    for (loads = 0; loads < 50;) visitEveryScene();
+    loads = 0;
+    while (loads < 50) visitEveryScene();
     constexpr std::size_t slack = 50'000;  // bytes
     EXPECT_LT(bytesAllocated(), bytes + slack);
     EXPECT_EQ(objectCount(), objects);
