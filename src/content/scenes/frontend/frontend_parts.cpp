@@ -10,7 +10,6 @@ Object& addCountdownScreen(Object& canvas, std::string name, LoadingScreenOwner&
     const LoadingScreen screen = addLoadingScreen(canvas, std::move(name));
     owner.fillBar = screen.fillBar;
     owner.loadingText = screen.loadingText;
-    owner.countDuration = 1.5f;
     return screen.root;
 }
 

@@ -11,7 +11,7 @@ class LoadingScreenOwner;
 class Scene;
 class ShowInterstitialAdsScipt;
 
-/// Gives the owner a hidden loading screen to drive, and its count-down's length.
+/// Gives the owner a hidden loading screen to drive.
 Object& addCountdownScreen(Object& canvas, std::string name, LoadingScreenOwner& owner);
 /// At the top left; Escape presses it.
 Button& addBackButton(Object& screen, std::string name);
