@@ -46,7 +46,7 @@ constexpr std::array<Shot, 6> shots{{
 constexpr float shotTime = 3.4f;    // seconds
 constexpr float fadeShare = 0.08f;  // of a shot, at each of its ends
 
-/// Flies its camera through the shots, then ends the cut-scene as the skip button does.
+/// Flies its camera through the shots, then loads the zoo as the skip button does, but with no ad.
 class Flight : public Behaviour {
 public:
     Ref<Text> caption;
@@ -59,7 +59,7 @@ private:
         if (manager->LoadingPanal->active()) return;
         progress_ += deltaTime() / shotTime;
         const auto index = static_cast<std::size_t>(progress_);
-        if (index >= shots.size()) return manager->SkipButton();
+        if (index >= shots.size()) return manager->SceneLoad();
         show(shots.at(index), progress_ - std::floor(progress_));
     }
 
