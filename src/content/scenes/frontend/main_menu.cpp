@@ -74,7 +74,6 @@ void addCoinOffers(Object& root, MainMenuHandler& menu) {
 
     Button& claim = addSideButton(column, "ClaimButton", Sprite::emoji("🐷"), "Free 100", palette::coral);
     claim.onClick.add(menu, &MainMenuHandler::ClaimButton);
-    claim.onClick.add(claim, [&claim] { claim.interactable = false; });
 }
 
 void addPlayButton(Object& root, MainMenuHandler& menu) {
