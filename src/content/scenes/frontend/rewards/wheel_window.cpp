@@ -36,18 +36,6 @@ Vec2 toward(float degrees) {
     return {-std::sin(toRadians(degrees)), std::cos(toRadians(degrees))};
 }
 
-/// Greys out the buttons that do nothing during a turn.
-class LockedDuringTurn : public Behaviour {
-public:
-    std::vector<Ref<Button>> buttons;
-
-private:
-    void onLateUpdate() override {
-        for (const Ref<Button>& button : buttons)
-            button->interactable = !object().get<SpinWheelController>()->turning();
-    }
-};
-
 Velkaro::RewardItemComponent& addSlice(Object& wheel, int index) {
     Image& wedge = addShape(wheel, "Slice" + std::to_string(index), stretched(), slices[index].color, 0);
     wedge.polygon = {anchor::centre};
@@ -123,9 +111,7 @@ SpinWheelController& addSpinWheelWindow(Object& canvas) {
                              {.icon = "🎬", .label = "Spin!", .key = Key::Enter});
     spin.onClick.add(window, requestReward, RewardCode::SpinWheel);
     addAdBadge(spin.object());
-    Button& close = addCloseButton(dialog.card, "Close");
-    close.onClick.add(window, &SpinWheelController::Close);
-    dialog.root.add<LockedDuringTurn>().buttons = {spin, close};
+    addCloseButton(dialog.card, "Close").onClick.add(window, &SpinWheelController::Close);
 
     const PrizeShow show = addPrizeShow(dialog.root, "ResultPanel", "You win!");
     window.ResultPanel = show.panel;
