@@ -2,6 +2,7 @@
 
 #include "content/widgets/widgets.h"
 #include "game/vehicles/bicycle/bicycle_controller.h"
+#include "game/vehicles/bicycle/pedal_controls.h"
 
 namespace tocalune {
 
@@ -48,7 +49,7 @@ std::vector<Control> controls() {
          &Controller::SteerRightButtonRelease},
         {"WheelieButtonPress",
          leftThumb({84, 242}, 100),
-         {"🚵", "Wheelie", palette::orange, Key::Q},
+         {"🚵", "Lift", palette::orange, Key::Q},
          &Controller::WheelieButtonPress,
          &Controller::WheelieButtonRelease},
         {"StuntJumpButton",
@@ -76,20 +77,22 @@ std::vector<Control> controls() {
          rightThumb({-384, 70}, 86),
          {.icon = "🔼", .label = "Gear", .color = palette::steel, .key = Key::X},
          &Controller::ReverseButton},
-        {"StuntRotateLeftButton", rightThumb({-152, 322}, 86), stuntLook("↩️", "Spin", Key::M),
-         &Controller::StuntRotateLeftButton, nullptr, true},
-        {"StuntRotateRightButton", rightThumb({-56, 322}, 86), stuntLook("↪️", "Spin", Key::K),
+        // The turn named left swings the bicycle round to the right, and the other to the left.
+        {"StuntRotateRightButton", rightThumb({-152, 322}, 86), stuntLook("↩️", "Left", Key::K),
          &Controller::StuntRotateRightButton},
-        {"StuntBackFlipButton", rightThumb({-152, 424}, 86), stuntLook("🤸", "Flip", Key::H),
-         &Controller::StuntBackFlipButton},
-        {"StuntFrontFlipButton", rightThumb({-56, 424}, 86), stuntLook("🌀", "Big flip", Key::J),
+        {"StuntRotateLeftButton", rightThumb({-56, 322}, 86), stuntLook("↪️", "Right", Key::M),
+         &Controller::StuntRotateLeftButton, nullptr, true},
+        // The gentle flip only tucks the rider down over the bars; the strong one goes right round.
+        {"StuntBackFlipButton", rightThumb({-152, 424}, 86), stuntLook("🙇", "Tuck", Key::N),
+         &Controller::StuntBackFlipButton, nullptr, true},
+        {"StuntFrontFlipButton", rightThumb({-56, 424}, 86), stuntLook("🤸", "Flip", Key::J),
          &Controller::StuntFrontFlipButton},
     };
 }
 
 }  // namespace
 
-Object& addRideControls(Object& canvas, BicycleController& controller) {
+Object& addRideControls(Object& canvas, BicycleController& controller, pedalControls& pedals) {
     Object& group = addRect(canvas, "RideControls");
     for (const Control& control : controls()) {
         Button& button = addButton(group, control.name, control.placement, control.look);
@@ -98,9 +101,11 @@ Object& addRideControls(Object& canvas, BicycleController& controller) {
         if (control.pedalsReadKey) button.key = Key::None;
     }
 
-    // The gentler flip only goes right round with the lift of two hops under it.
-    Event<>& gentleFlip = group.child("StuntBackFlipButton")->get<Button>()->onPress;
-    for (int hop = 0; hop < 2; ++hop) gentleFlip.add(controller, &Controller::StuntJumpButton);
+    // The controls have no hold of their own: its button is the pedals', as is its key.
+    Button& hold =
+        addButton(group, "StuntHoldButton", leftThumb({320, 242}, 100), {"✊", "Hold", palette::orange, Key::Slash});
+    hold.onPress.add(pedals, &pedalControls::StuntHoldButton);
+    hold.key = Key::None;
 
     controller.leftButton = group.child("leftButton");
     controller.rightButton = group.child("rightButton");

@@ -3,7 +3,6 @@
 #include "engine/graphics/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "game/vehicles/bicycle/bicycle_controller.h"
 
 namespace tocalune {
 
@@ -11,11 +10,14 @@ namespace {
 
 constexpr float panelDelay = 1.5f;  // seconds in which to watch what happened
 constexpr float speedKeptInWater = 0.15f;
+// Per second, of the speed over the ground, while a finger may still be on the pedal button that has just been
+// hidden: a bicycle still pedalled creeps on at under a metre a second.
+constexpr float restingRate = 6;
 
 }  // namespace
 
 void RideReferee::onTriggerEnter(Collider& other) {
-    if (!controls->activeSelf()) return;
+    if (ended_) return;
     if (other.object().tag == "Finish") {
         confetti->play();
         end(successPanel, panelDelay);
@@ -27,27 +29,24 @@ void RideReferee::onTriggerEnter(Collider& other) {
     }
 }
 
+void RideReferee::onPhysicsStep() {
+    if (!ended_) return;
+    RigidBody& body = *object().get<RigidBody>();
+    const Vec3 velocity = body.velocity();
+    const Vec3 kept = horizontal(velocity) * std::max(0.0f, 1 - restingRate * physicsStep);
+    body.setVelocity({kept.x, velocity.y, kept.z});
+}
+
 void RideReferee::end(const Ref<Object>& panel, float delay) {
+    if (ended_) return;
+    ended_ = true;
     controls->setActive(false);
-    startRoutine(standStill(panel, delay));
+    startRoutine(show(panel, delay));
 }
 
-// The brake is pressed every frame, as the buttons that have just been hidden may still report their release.
-Routine RideReferee::standStill(Ref<Object> panel, float delay) {
-    for (const float due = gameTime() + delay; !controls->activeSelf();) {
-        controller->AccelerateRelease();
-        controller->BrakeFrontPress();
-        panel->setActive(gameTime() >= due);
-        co_await nextFrame();
-    }
-    controller->BrakeFrontRelease();
-    panel->setActive(false);
-}
-
-void RideReferee::restart() {
-    controls->setActive(true);
-    controller->outsideControls->fullRestartBike = true;
-    controller->RestartButton();
+Routine RideReferee::show(Ref<Object> panel, float delay) {
+    co_await seconds(delay);
+    panel->setActive(true);
 }
 
 }  // namespace tocalune

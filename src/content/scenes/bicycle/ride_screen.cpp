@@ -11,15 +11,17 @@
 #include "engine/graphics/particle_system.h"
 #include "game/services/ad_breaks.h"
 #include "game/shared/coins.h"
+#include "game/shared/sound_manager.h"
 #include "game/vehicles/bicycle/bicycle_code.h"
 #include "game/vehicles/bicycle/bicycle_controller.h"
 #include "game/vehicles/bicycle/bicycle_hub.h"
+#include "game/vehicles/bicycle/pedal_controls.h"
 
 namespace tocalune {
 
 namespace {
 
-constexpr Vec2 progressSize{380, 26};
+constexpr Vec2 progressSize{320, 26};  // leaves the flag clear of the buttons in the corner
 
 /// Keeps the coins, the speed and the way to the finish up to date.
 class RideReadouts : public Behaviour {
@@ -58,10 +60,11 @@ void addCornerButtons(Object& controls, BicycleController& controller, UiManager
         return addButton(controls, name, at(anchor::topRight, {x -= 92, -56}, {82, 82}), look).onClick;
     };
     add("BackButton", "🚪", "Leave", Key::Escape).add(controller, &BicycleController::BackButton);
-    Event<>& giveUp = add("CloseBeforeGameOverButton", "🏳️", "Give up", Key::G);
+    Event<>& giveUp = add("CloseBeforeGameOverButton", "🏳️", "End", Key::G);
     giveUp.add(hub, &UiManager::CloseBeforeGameOverButton);
     giveUp.add(referee, &RideReferee::giveUp);
-    add("RestartButton", "🔄", "Restart", Key::R).add(referee, &RideReferee::restart);
+    // It stops the bicycle dead where it is, ready to ride on.
+    add("RestartButton", "🛑", "Stop", Key::R).add(controller, &BicycleController::RestartButton);
     add("CameraChangeButton", "🎥", "View", Key::C).add(hub, &UiManager::CameraChangeButton);
 }
 
@@ -73,14 +76,17 @@ struct Ending {
 };
 
 /// Gives its button for doubling the coins.
-Button& addEndingPanel(Object& canvas, const Ending& ending, UiManager& hub, RideReferee& referee) {
+Button& addEndingPanel(Object& canvas, const Ending& ending, UiManager& hub) {
     const Dialog dialog = addDialog(canvas, ending.name, {700, 400}, ending.heading, ending.color);
     addEmblem(dialog.card, ending.emblem, 92);
     const auto add = [&](const char* name, Vec2 offset, const ButtonLook& look) -> Button& {
         return addButton(dialog.card, name, centred({300, 76}, offset), look);
     };
-    add("RideAgain", {-162, -26}, {"🔄", "Ride again", palette::grass, Key::R})
-        .onClick.add(referee, &RideReferee::restart);
+    // Enters the mode afresh, at the start of the track.
+    add("RideAgain", {-162, -26}, {"🔄", "Ride again", palette::grass, Key::R}).onClick.add(hub, [] {
+        playButtonClick();
+        loadScene(activeSceneName());
+    });
     add("NextFunction", {162, -26}, {"🐘", "Next", palette::grape, Key::Enter})
         .onClick.add(hub, &UiManager::NextFunction);
     add("HomeFunction", {162, -122}, {"🏠", "Home", palette::blue, Key::H}).onClick.add(hub, &UiManager::HomeFunction);
@@ -91,8 +97,8 @@ Button& addEndingPanel(Object& canvas, const Ending& ending, UiManager& hub, Rid
 
 void addEndingPanels(Object& canvas, UiManager& hub, RideReferee& referee) {
     const std::array<Ref<Button>, 2> doublings{
-        addEndingPanel(canvas, {"SuccessPanel", "You made it!", palette::grass, "🏆"}, hub, referee),
-        addEndingPanel(canvas, {"FailPanel", "Ride over", palette::coral, "🙈"}, hub, referee)};
+        addEndingPanel(canvas, {"SuccessPanel", "You made it!", palette::grass, "🏆"}, hub),
+        addEndingPanel(canvas, {"FailPanel", "Ride over", palette::coral, "🙈"}, hub)};
     referee.successPanel = canvas.child("SuccessPanel");
     referee.failPanel = canvas.child("FailPanel");
     const auto spendOffer = [doublings] {
@@ -140,8 +146,7 @@ void addAdBreak(Object& canvas, const RideReferee& referee) {
 void addRideScreen(Scene& scene, Object& bike, BicycleController& controller, UiManager& hub) {
     Object& canvas = addCanvas(scene, "RideScreen");
     auto& referee = bike.add<RideReferee>();
-    referee.controller = controller;
-    referee.controls = addRideControls(canvas, controller);
+    referee.controls = addRideControls(canvas, controller, *bike.descendant("bicycle_pedals")->get<pedalControls>());
     addCornerButtons(*referee.controls, controller, hub, referee);
     addEndingPanels(canvas, hub, referee);
     addReadouts(canvas, bike);

@@ -7,6 +7,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/player/ui_manager.h"
 #include "support/test_run.h"
+#include "support/ui_frames.h"
 
 namespace tocalune {
 namespace {
@@ -20,13 +21,6 @@ protected:
     TestRun run;
     Hud hud;
 };
-
-bool overlap(const UiFrame& a, const UiFrame& b) {
-    const Vec2 apart = glm::abs(a.centre() - b.centre());
-    const Vec2 needed = (a.centre() - a.origin) + (b.centre() - b.origin);
-    const bool round = a.size.x == a.size.y && b.size.x == b.size.y;
-    return round ? glm::length(apart) < needed.x : apart.x < needed.x && apart.y < needed.y;
-}
 
 TEST_F(HudTest, NothingOverlapsOrLeavesTheScreenWhicheverButtonsShow) {
     std::vector<Ref<Object>> shown;
