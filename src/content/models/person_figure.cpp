@@ -1,7 +1,5 @@
 #include "content/models/person_figure.h"
 
-#include <map>
-
 #include "content/models/kit.h"
 #include "content/palette.h"
 #include "engine/core/object.h"
@@ -123,10 +121,8 @@ Object& addBody(Object& parent, std::string name, const Figure& plan, float stat
 }
 
 Object& addPersonFigure(Object& parent, const PersonLook& look) {
-    static std::map<std::string, Figure> planned;
-    Figure& plan = planned[look.name];
-    if (plan.empty()) plan = planPerson(look);
-    Object& person = addBody(parent, "Figure", plan, look.stature);
+    // Planned afresh every time, as copies of one template share a name but not a look: about 0.3 ms.
+    Object& person = addBody(parent, "Figure", planPerson(look), look.stature);
     person.descendant("mouth")->setLocalEuler({mouthPitch, 0, 0});
     for (const Ref<MeshRenderer>& part : person.getAllInChildren<MeshRenderer>(Among::All)) {
         const bool ofTheFace = part->object().parent()->name == "head" && part->object().name != "headwear";

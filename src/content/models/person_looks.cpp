@@ -1,7 +1,10 @@
 #include "content/models/person_looks.h"
 
+#include <algorithm>
+
 #include "content/models/person_wardrobe.h"
 #include "content/palette.h"
+#include "engine/core/random.h"
 
 namespace tocalune::people {
 namespace {
@@ -27,6 +30,20 @@ constexpr Color khaki = Color::hex(0xCDB37C);
 constexpr Color denim = Color::hex(0x3F5C9A);
 constexpr Color charcoal = Color::hex(0x332E3C);
 constexpr Color alarm = Color::hex(0xF0302B);
+
+// What one of many draws from. Black and alarm red are left to those up to no good.
+constexpr Color skins[]{fair, sunburnt, tan, olive, brown, dark};
+constexpr Color greyHair[]{silver, Color::hex(0xB8B4BE), Color::hex(0xF4F1EA)};
+constexpr Color naturalHair[]{raven, chestnut, ginger, blond, Color::hex(0x9A4A22), Color::hex(0xA8865A)};
+constexpr Color dyedHair[]{alarm, Color::hex(0x5BD94A), Color::hex(0xB45CFF), Color::hex(0x25B7FF)};
+constexpr Color tops[]{palette::banana, palette::coral, palette::teal,   palette::blue,
+                       palette::grape,  palette::pink,  palette::orange, palette::leaves,
+                       palette::panel,  palette::sky,   khaki,           Color::hex(0x7A4FB8)};
+constexpr Color bottoms[]{denim,          khaki,         palette::wood,  palette::steel,  palette::teal,
+                          palette::grape, palette::pink, palette::panel, palette::leaves, Color::hex(0x5A6B3A)};
+constexpr PersonLook::Piece shortHair[]{wardrobe::cropped, wardrobe::quiff, wardrobe::afro};
+constexpr PersonLook::Piece longHair[]{wardrobe::pigtails, wardrobe::bun, wardrobe::afro};
+constexpr PersonLook::Piece thinningHair[]{wardrobe::fringeOfHair, wardrobe::cropped, wardrobe::quiff};
 
 }  // namespace
 
@@ -302,3 +319,62 @@ const PersonLook chef{
 };
 
 }  // namespace tocalune::people
+
+namespace tocalune {
+namespace {
+
+using Legwear = PersonLook::Legwear;
+
+template <class List, class T>
+bool holds(const List& list, const T& entry) {
+    return std::ranges::find(list, entry) != std::end(list);
+}
+
+/// A colour of the list other than that one.
+template <class List>
+Color besides(Color other, const List& list, Random& chance) {
+    Color color = chance.pick(list);
+    while (color == other) color = chance.pick(list);
+    return color;
+}
+
+Color hairLike(Color hair, Random& chance) {
+    if (holds(people::greyHair, hair)) return chance.pick(people::greyHair);
+    if (holds(people::dyedHair, hair)) return chance.pick(people::dyedHair);
+    return chance.pick(people::naturalHair);
+}
+
+/// Hats and the hair that marks someone out (a crest, a mad professor's tufts) are kept.
+PersonLook::Piece hairdoLike(PersonLook::Piece hairdo, Random& chance) {
+    if (holds(people::shortHair, hairdo)) return chance.pick(people::shortHair);
+    if (holds(people::longHair, hairdo)) return chance.pick(people::longHair);
+    if (holds(people::thinningHair, hairdo)) return chance.pick(people::thinningHair);
+    return hairdo;
+}
+
+void redress(PersonLook& look, Random& chance) {
+    look.top = chance.pick(people::tops);
+    look.stripes.reset();
+    if (chance.chance(0.3f)) look.stripes = besides(look.top, people::tops, chance);
+    look.bottom = besides(look.top, people::bottoms, chance);
+    look.accent = besides(look.top, people::tops, chance);
+    look.sleeves = chance.chance(0.5f) ? PersonLook::Sleeves::Long : PersonLook::Sleeves::Short;
+    constexpr Legwear legwear[]{Legwear::Trousers, Legwear::Shorts, Legwear::Skirt};
+    look.legwear = legwear[chance.index(look.legwear == Legwear::Skirt ? 3 : 2)];
+}
+
+}  // namespace
+
+PersonLook oneOfMany(const PersonLook& look, Random& chance, bool inUniform) {
+    constexpr float mostTaller = 0.08f;  // as a share of the stature
+    PersonLook one = look;
+    one.stature *= 1 + chance.range(-mostTaller, mostTaller);
+    one.girth = std::clamp(look.girth * chance.range(0.85f, 1.2f), 0.8f, 1.55f);
+    one.skin = chance.pick(people::skins);
+    one.hair = hairLike(look.hair, chance);
+    one.headwear = hairdoLike(look.headwear, chance);
+    if (!inUniform) redress(one, chance);
+    return one;
+}
+
+}  // namespace tocalune

@@ -7,6 +7,8 @@
 
 namespace tocalune {
 
+class Random;
+
 /// What sets one person apart from the next.
 struct PersonLook {
     enum class Sleeves { Short, Long };
@@ -30,6 +32,11 @@ struct PersonLook {
     Piece features = nullptr;  ///< whiskers, glasses and the like, about the head's centre
     Piece gear = nullptr;      ///< worn on the body, about the waist
 };
+
+/// One of many who share a look: their height, build, skin, hair and the colours of their clothes drawn afresh, while
+/// the kinds of hat, gear and face that mark them out stay. Hair keeps its kind (grey, natural or dyed) and its
+/// length, and a skirt comes only to those who wear one. With `inUniform` the clothes and their trimmings are kept.
+PersonLook oneOfMany(const PersonLook& look, Random& chance, bool inUniform = false);
 
 namespace people {
 

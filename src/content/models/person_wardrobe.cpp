@@ -35,6 +35,10 @@ float chestDepth(const PersonLook& look) {
 
 }  // namespace
 
+Shape cropped(const PersonLook& look) {
+    return crop(look.hair);
+}
+
 Shape bun(const PersonLook& look) {
     return crop(look.hair) + sphere(0.115f, look.hair, 8).at(0, 0.29f, -0.11f) +
            sphere(0.085f, look.hair, 6).at(0.2f, 0.11f, 0.03f).paired();

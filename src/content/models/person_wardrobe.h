@@ -6,6 +6,7 @@
 namespace tocalune::wardrobe {
 
 // Hair and hats
+kit::Shape cropped(const PersonLook& look);
 kit::Shape bun(const PersonLook& look);
 kit::Shape fringeOfHair(const PersonLook& look);
 kit::Shape pigtails(const PersonLook& look);

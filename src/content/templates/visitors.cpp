@@ -4,12 +4,14 @@
 #include "content/models/items/food.h"
 #include "content/models/kit.h"
 #include "content/models/person_figure.h"
+#include "content/models/person_looks.h"
 #include "content/models/skeleton_figure.h"
 #include "content/sounds/sounds.h"
 #include "content/templates/slapstick.h"
 #include "content/templates/visitor_effects.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/random.h"
 #include "engine/graphics/map_view.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
@@ -115,16 +117,19 @@ VisitorScript& buildVisitor(Object& person, const PersonLook& look, const std::s
     return visitor;
 }
 
+// Every copy of a template rolls its own look, so that a crowd drawn from a few templates is not a crowd of twins.
+// The badge over a task visitor's head stays, and so does a naughty one's black and red.
+
 Template forTask(const PersonLook& look, const char* taskID, const char* badge) {
     return {look.name, [&look, taskID, badge](Object& person) {
-                buildVisitor(person, look, badge);
+                buildVisitor(person, oneOfMany(look, random()), badge);
                 person.add<VisitorTaskTag>().relatedTaskID = taskID;
             }};
 }
 
 Template naughty(const PersonLook& look) {
     return {look.name, [&look](Object& person) {
-                buildVisitor(person, look, "😈").isNaughty = true;
+                buildVisitor(person, oneOfMany(look, random(), true), "😈").isNaughty = true;
                 person.get<Slapstick>()->badge->add<MapMarker>("😈").size = 0.11f;
             }};
 }
@@ -132,7 +137,7 @@ Template naughty(const PersonLook& look) {
 }  // namespace
 
 Template wellBehaved(const PersonLook& look) {
-    return {look.name, [&look](Object& person) { buildVisitor(person, look); }};
+    return {look.name, [&look](Object& person) { buildVisitor(person, oneOfMany(look, random())); }};
 }
 
 const std::vector<Template>& dayTrippers() {
