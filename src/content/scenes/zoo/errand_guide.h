@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/math.h"
 
 namespace tocalune {
 
@@ -45,7 +47,16 @@ private:
     /// The remembered thing if it has that tag and can be fetched; otherwise the elephant, who has more.
     Goal fetchAgain(const std::string& tag) const;
 
+    /// Where the line ends for a thing to be picked up: just in front of it.
+    Vec3 pickingPlace(Vec3 thing, Vec3 here, Vec3 viewForward);
+
     Ref<Object> lastCarried_;
+    struct Approach {
+        Vec3 direction;  ///< level
+        float distance;  ///< metres short of the thing
+    };
+    std::optional<Approach> approach_;
+    Vec3 chosenFor_{};  ///< the thing's middle when the approach was chosen
 };
 
 }  // namespace tocalune

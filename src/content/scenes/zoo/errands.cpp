@@ -1,5 +1,7 @@
 #include "content/scenes/zoo/errands.h"
 
+#include <tuple>
+
 #include "content/models/kit.h"
 #include "content/palette.h"
 #include "content/scenes/zoo/errand_guide.h"
@@ -41,17 +43,80 @@ bool isStranded(const Object& thing, Vec3 /*home*/) {
     return !thing.parent() && !isWithinReach(thing.position());
 }
 
-std::vector<Ref<Object>> addLostThings() {
-    const std::pair<Template, Vec3> places[] = {
-        {items::cap(), layout::lostCap},
-        {items::headphones(), layout::lostHeadphones},
-        {items::waterBottle(), layout::lostWaterBottle},
-        {items::glasses(), layout::lostGlasses},
-        {items::camera(), layout::lostCamera},
+/// What a lost thing was left on: its top lies a little under the monkey's eye, so that the thing stands in the
+/// cross-hair where the guidance line ends, with the button to pick it up.
+struct Stand {
+    Prop prop;
+    float height;  ///< metres, of its level top
+};
+
+Shape crate(float side, Color color) {
+    constexpr float bar = 0.06f;
+    const Shape rim = box({side, bar, side}, color.darker(0.25f));
+    const Shape corner = box({bar, side, bar}, color.darker(0.25f)).at((side - bar) / 2, side / 2, (side - bar) / 2);
+    return box(Vec3(side - 0.03f), color).at(0, side / 2, 0) + rim.at(0, bar / 2, 0) + rim.at(0, side - bar / 2, 0) +
+           corner.paired() + corner.paired().scaled(1, 1, -1);
+}
+
+// Metres.
+constexpr float lowerCrate = 0.72f;
+constexpr float upperCrate = 0.58f;
+constexpr float tableHeight = 1.3f;
+constexpr float tableRadius = 0.36f;
+constexpr float tripodHeight = 1.3f;
+
+Shape crates() {
+    return crate(lowerCrate, palette::wood.lighter(0.2f)) +
+           crate(upperCrate, palette::wood).turned(0, 14, 0).at(0, lowerCrate, 0);
+}
+
+/// A visitor's table, for drinking at standing up.
+Shape tallTable() {
+    return frustum(0.3f, 0.24f, 0.05f, palette::steel) +
+           rod({0, 0, 0}, {0, tableHeight - 0.04f, 0}, 0.04f, palette::steel) +
+           cylinder(tableRadius, 0.04f, palette::coral, 14).at(0, tableHeight - 0.04f, 0);
+}
+
+/// A photographer's, whose camera stands ready at eye height.
+Shape tripod() {
+    constexpr float spread = 0.34f;
+    Shape model = cylinder(0.07f, 0.05f, palette::ink).at(0, tripodHeight - 0.05f, 0);
+    for (const float yaw : {0.0f, 120.0f, 240.0f}) {
+        model += rod(alongYaw(yaw) * spread, {0, tripodHeight - 0.05f, 0}, 0.02f, palette::ink, 5);
+    }
+    return model;
+}
+
+const Stand& stackOfCrates() {
+    static const Stand stand{{crates(), crates(), Vec3(lowerCrate, lowerCrate + upperCrate, lowerCrate)},
+                             lowerCrate + upperCrate};
+    return stand;
+}
+
+const Stand& visitorsTable() {
+    static const Stand stand{{tallTable(), tallTable(), Vec3(tableRadius * 2, tableHeight, tableRadius * 2)},
+                             tableHeight};
+    return stand;
+}
+
+const Stand& photographersTripod() {
+    static const Stand stand{{tripod(), {}, Vec3(0.24f, tripodHeight, 0.24f)}, tripodHeight};
+    return stand;
+}
+
+std::vector<Ref<Object>> addLostThings(Scenery& scenery) {
+    // Each faces the path that it is seen from.
+    const std::tuple<Template, Vec3, float, const Stand&> places[] = {
+        {items::cap(), layout::lostCap, 0, stackOfCrates()},
+        {items::headphones(), layout::lostHeadphones, 180, stackOfCrates()},
+        {items::waterBottle(), layout::lostWaterBottle, 180, visitorsTable()},
+        {items::glasses(), layout::lostGlasses, 0, visitorsTable()},
+        {items::camera(), layout::lostCamera, 180, photographersTripod()},
     };
     std::vector<Ref<Object>> things;
-    for (const auto& [recipe, place] : places) {
-        Object& thing = items::place(recipe, place, eulerAngles(lookRotation(layout::mainGate - place)));
+    for (const auto& [recipe, foot, facing, stand] : places) {
+        scenery.place(stand.prop, foot, facing);
+        Object& thing = items::place(recipe, foot + worldUp * stand.height, {0, facing, 0});
         thing.add<ComesHome>(isStranded, 4.0f);
         things.emplace_back(thing);
     }
@@ -68,7 +133,7 @@ Object& addGoalMarker(Scene& scene) {
     static const AnimationGraphPtr hover = graphOf(AnimationClip::loop(1).bob("", {0, 0.12f, 0}));
     Object& marker = scene.add("GoalMarker");
     marker.add<MapMarker>("⭐").staysOnRim = true;
-    Object& arrow = marker.addChild("Beacon", {0, 0.5f, 0});
+    Object& arrow = marker.addChild("Beacon", {0, 0.3f, 0});  // its tip just over the tallest lost thing
     arrow.add<MeshRenderer>(meshOf<beaconArrow>(), makeMaterial({.unlit = true}), Shadow::None);
     arrow.add<Animator>(hover);
     return marker;
@@ -115,7 +180,7 @@ void addErrands(Zoo& zoo) {
     guide.elephant = zoo.elephant;
     guide.gate = zoo.gate;
     guide.baby = zoo.babyMonkey->get<BabyMonkeyInteraction>();
-    guide.lostThings = addLostThings();
+    guide.lostThings = addLostThings(zoo.scenery);
     guide.lineStart = addGuidanceLine(zoo.scene);
     guide.destination = destination;
     guide.goalMarker = addGoalMarker(zoo.scene);

@@ -80,11 +80,11 @@ inline constexpr Vec3 prankBarrow{17, 0, -6.5f};
 inline constexpr Vec3 bombBarrow{31, 0, -6.5f};
 inline constexpr Vec3 drinksBarrow{-15, 0, 3.5f};
 
-// Where the errands' items lie, each with free ground around it.
-inline constexpr Vec3 lostCap{20, 0, -20};
-inline constexpr Vec3 lostHeadphones{-7, 0, 20};
-inline constexpr Vec3 lostWaterBottle{18, 0, 7};
-inline constexpr Vec3 lostGlasses{-22, 0, -20};
-inline constexpr Vec3 lostCamera{-19, 0, 7};
+// Where the errands' items were left: on something beside a path, with free ground around it.
+inline constexpr Vec3 lostCap{20, 0, -22.8f};
+inline constexpr Vec3 lostHeadphones{-7, 0, 22.5f};
+inline constexpr Vec3 lostWaterBottle{18, 0, 9.8f};
+inline constexpr Vec3 lostGlasses{-22, 0, -21.5f};
+inline constexpr Vec3 lostCamera{-19, 0, 9.8f};
 
 }  // namespace tocalune::layout

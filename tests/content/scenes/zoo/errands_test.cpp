@@ -83,8 +83,9 @@ protected:
         return current ? current->taskID : "none";
     }
     static bool shown(const char* name) { return static_cast<bool>(findByName(name)); }
+    /// Whether the line ends at it, or just short of it where it is to be picked up.
     static bool leadsTo(const char* name) {
-        return glm::length(horizontal(findByName("Destination")->position() - findByName(name)->position())) < 0.1f;
+        return glm::length(horizontal(findByName("Destination")->position() - findByName(name)->position())) < 2;
     }
 
     TemporaryFolder data;
@@ -185,7 +186,7 @@ TEST_F(Errands, AThingThrownOutOfReachComesBack) {
     for (const Vec3& landing : {layout::pond, findByName("Rollercoaster")->position()}) {
         findByName("CapPick")->setPosition(landing + worldUp);
         play({"wait 5"});
-        EXPECT_TRUE(near(findByName("CapPick")->position(), layout::lostCap, 0.5f));
+        EXPECT_TRUE(near(horizontal(findByName("CapPick")->position()), layout::lostCap, 0.5f));
     }
 }
 
@@ -212,7 +213,7 @@ TEST_F(Errands, TheLineLeadsRoundWhatIsTooLargeToSideStep) {
     for (const auto& [from, to] : ways) {
         findByName("Player")->setPosition(from + worldUp);
         findByName("CapPick")->setPosition(to + worldUp * 0.3f);
-        play({"wait 0.1", "follow"});
+        play({"wait 0.1", "follow 0.3"});
         EXPECT_TRUE(near(horizontal(findByName("Player")->position()), to, 2));
     }
 }
