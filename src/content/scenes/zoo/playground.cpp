@@ -1,5 +1,7 @@
 #include "content/scenes/zoo/playground.h"
 
+#include <fmt/core.h>
+
 #include "content/models/kit.h"
 #include "content/models/playground_models.h"
 #include "content/palette.h"
@@ -197,7 +199,26 @@ Object& addPrize(Zoo& zoo, std::string name, Vec3 position, const MeshPtr& mesh,
     return prize;
 }
 
-void addGems(Zoo& zoo, Vec3 rideStart, Vec3 rideEnd) {
+/// The first ones lie beside the avenue, in sight of whoever walks it, and lead on to the climbing fence.
+std::vector<Vec3> gemPlaces(Vec3 rideStart, Vec3 rideEnd) {
+    const Vec3 den = horizontal(lowDeck);
+    const Vec3 hover = worldUp * 0.95f;
+    const Vec3 crawl = worldUp * 0.5f;
+    return {Vec3(3.3f, 0, -29.7f) + hover,
+            Vec3(4.7f, 0, -29.9f) + hover,
+            sideOf(den, west) - worldRight * 2.0f + hover,
+            lowDeck + hover,
+            lerp(rideStart, rideEnd, 0.25f) + hover,
+            lerp(rideStart, rideEnd, 0.55f) + hover,
+            lerp(rideStart, rideEnd, 0.85f) + hover,
+            den + Vec3(-0.6f, 0, 0.7f) + hover,
+            den + Vec3(0.6f, 0, 0.7f) + hover,
+            tunnel - worldRight * 0.5f + crawl,
+            tunnel + worldRight * 0.5f + crawl,
+            horizontal(highDeck) + hover};
+}
+
+void addGems(Zoo& zoo, const std::vector<Vec3>& places) {
     auto& counter = zoo.scene.add("GemCounter").add<CollectableCounter>();
     counter.object().add<AudioSource>();
     counter.collectionSound = sounds::gem();
@@ -205,17 +226,16 @@ void addGems(Zoo& zoo, Vec3 rideStart, Vec3 rideEnd) {
     counter.counter = zoo.hud.gemCount;
     counter.format = "00";
 
-    const Vec3 den = horizontal(lowDeck);
-    const Vec3 hover = worldUp * 0.95f;
-    const Vec3 crawl = worldUp * 0.5f;
-    for (const Vec3& place :
-         {sideOf(den, west) - worldRight * 2.0f + hover, lowDeck + hover, lerp(rideStart, rideEnd, 0.25f) + hover,
-          lerp(rideStart, rideEnd, 0.55f) + hover, lerp(rideStart, rideEnd, 0.85f) + hover,
-          den + Vec3(-0.6f, 0, 0.7f) + hover, den + Vec3(0.6f, 0, 0.7f) + hover, tunnel - worldRight * 0.5f + crawl,
-          tunnel + worldRight * 0.5f + crawl, horizontal(highDeck) + hover}) {
+    for (const Vec3& place : places) {
         Object& gem = addPrize(zoo, "Gem", place, meshOf<models::gem>(), 0.4f);
         gem.add<CollectableGem>().OnCollect.add(zoo.hud.hub, &UI_Manager::UpdateCoin, gemCoins);
     }
+}
+
+/// The way in from the avenue, and a board that tells what the gems are for.
+void addSigns(Scenery& scenery, std::size_t gems) {
+    addSignpost(scenery, {3.2f, 0, -27.6f}, {{"💎 Playground", east}});
+    addSign(scenery, {4.3f, 0, -37}, west, fmt::format("Find all {} 💎!", gems), palette::grape);
 }
 
 void addTrophy(Zoo& zoo) {
@@ -262,7 +282,9 @@ void addPlayground(Zoo& zoo) {
     const auto [rideStart, rideEnd] = addPlatform(zoo);
     addTunnel(zoo.scenery);
     addBell(zoo);
-    addGems(zoo, rideStart, rideEnd);
+    const std::vector<Vec3> gems = gemPlaces(rideStart, rideEnd);
+    addGems(zoo, gems);
+    addSigns(zoo.scenery, gems.size());
     addTrophy(zoo);
     addPodium(zoo);
 }
