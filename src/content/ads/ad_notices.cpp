@@ -1,7 +1,6 @@
 #include "content/ads/ad_notices.h"
 
 #include "content/widgets/motion.h"
-#include "content/widgets/showing.h"
 #include "content/widgets/widgets.h"
 #include "game/services/connectivity.h"
 
@@ -51,7 +50,6 @@ Object& addOfflinePanel(InternetManager& manager) {
     constexpr Vec2 buttonSize{250, 76};
     const Dialog dialog = addDialog(addNoticeCanvas(manager.object(), "OfflineCanvas"), "noInternetPanel", {600, 380},
                                     "No internet", palette::coral);
-    dialog.root.add<HoldsTime>();
     addEmblem(dialog.card, "📡", 84);
     addLabel(dialog.card, "Message", centred({520, 76}, {0, -22}),
              "The zoo needs a connection.\nIt will wait right here until you are back.", 26);

@@ -92,6 +92,19 @@ TEST_F(FirstScreens, TheCutsceneSkipAsksTheChosenNetworkForAnAdOnlyIfItsSwitchIs
     EXPECT_EQ(adsOnSkip(false, true), std::pair(0, 0));
     EXPECT_EQ(adsOnSkip(true, false), std::pair(1, 0));
     EXPECT_EQ(adsOnSkip(true, true), std::pair(0, 1));
+
+    // Watched to its end, the cut-scene loads the zoo as a skip does, but asks for no ad.
+    run.services.mediation.shown.clear();
+    run.services.second.shown.clear();
+    run.restart();
+    enter("Cutscene");
+    run.wait(1);
+    RemoteConfigurationSetting::instance->thirdMenuAd = true;
+    run.wait(20);
+    EXPECT_TRUE(shown("LoadingPanal"));
+    EXPECT_TRUE(reaches("Tocalune"));
+    EXPECT_TRUE(run.services.mediation.shown.empty());
+    EXPECT_TRUE(run.services.second.shown.empty());
 }
 
 }  // namespace

@@ -6,20 +6,23 @@
 namespace tocalune {
 namespace {
 
-TEST(InternetManager, StopsTheGameOnceForEachLossAndKeepsItStopped) {
+// Only the change of connection stops or starts the game; whoever sets the time scale after it wins.
+TEST(InternetManager, StopsTheGameOnceForEachLoss) {
     TestRun run;
     run.build(addFirstManagers);
     InternetManager& manager = *InternetManager::instance;
     run.device.setOnline(false);
     run.wait(2.1f);
     EXPECT_TRUE(manager.noInternetPanel->active());
+    EXPECT_EQ(timeScale(), 0);
 
     setTimeScale(1);
     run.load("Tocalune");
     manager.RetryConnection();
     manager.OpenInternetSettings();
     run.wait(5);
-    EXPECT_EQ(timeScale(), 0);
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_TRUE(manager.noInternetPanel->active());
     EXPECT_EQ(run.log.count("No Network ❌"), 1);
     EXPECT_EQ(run.log.count("Failed to open settings: "), 1);
 
