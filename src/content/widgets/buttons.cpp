@@ -90,7 +90,10 @@ Button& addButton(Object& parent, std::string name, const Placement& placement, 
     const FaceLayout layout = layOutFace(placement.size, look.icon.index() != 0, !look.label.empty());
     addFaceIcon(face, layout.icon, look);
     if (!look.label.empty()) {
-        addTitle(face, "Label", layout.label, look.label, layout.fontSize).outlineColor = look.color.darker(0.55f);
+        // A caption keeps to one line, and its letters shrink for a long one.
+        Text& caption = addTitle(face, "Label", layout.label, look.label, layout.fontSize);
+        caption.outlineColor = look.color.darker(0.55f);
+        caption.wraps = false;
     }
     if (look.key != Key::None) addKeyBadge(face, placement.size, look.key);
     return button;

@@ -5,7 +5,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/text.h"
 #include "game/player/ui_manager.h"
+#include "game/tasks/errand.h"
+#include "platform/render/fonts.h"
+#include "platform/render/typesetting.h"
 #include "support/test_run.h"
 #include "support/ui_frames.h"
 
@@ -41,6 +45,29 @@ TEST_F(HudTest, NothingOverlapsOrLeavesTheScreenWhicheverButtonsShow) {
             EXPECT_TRUE(canvas.contains(frame.origin) && canvas.contains(frame.toCanvas(frame.size))) << (*a)->name;
             for (auto b = shown.begin(); b != a; ++b) {
                 EXPECT_FALSE(overlap(frame, uiFrame(**b))) << (*a)->name << " and " << (*b)->name << " at " << screen.x;
+            }
+        }
+    }
+}
+
+TEST_F(HudTest, EveryPromptsCaptionTakesOneLine) {
+    Fonts fonts;
+    std::vector<std::string> elephantsCaptions{"Take Gate Key"};
+    for (const Errand& errand : allErrands()) elephantsCaptions.emplace_back(errand.caption);
+    for (const glm::ivec2& screen : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+        graphics().screenSize = screen;
+        run.frame();
+        for (const Ref<Button>& button : hud.prompts->getAllInChildren<Button>(Among::All)) {
+            const Ref<Object> caption = button->object().descendant("Label");
+            if (!caption) continue;
+            Text& label = *caption->get<Text>();
+            const Vec2 room = uiFrame(*caption).size - Vec2(2 * label.outlineWidth, 0);
+            const bool elephants = button == hud.actionButton;
+            for (const std::string& text : elephants ? elephantsCaptions : std::vector{label.text}) {
+                label.text = text;
+                const SetText set = typeset(label, room, fonts);
+                EXPECT_EQ(set.lines, 1) << text << " at " << screen.x;
+                EXPECT_GE(set.fontSize, 0.55f * label.fontSize) << text << " at " << screen.x;
             }
         }
     }
