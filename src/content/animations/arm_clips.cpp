@@ -19,7 +19,7 @@ constexpr Hand relaxed{{-48, -6, -4}, 0.2f, 0};
 constexpr Hand spread{{-55, -5, 0}, 0.02f, -0.15f};
 constexpr Hand grasping{{-45, -8, -25}, 0.42f, 0.1f};
 constexpr Hand fist{{-28, 0, -10}, 1, 0.9f};
-constexpr Hand cup{{-4, -8, -168}, 0.4f, 0.15f};
+constexpr Hand cup{{-4, -8, -168}, 0.55f, 0.3f};
 constexpr Hand handleGrip{{0, 0, -90}, 0.8f, 0.75f};
 
 /// One moment of an arm's movement: where the wrist is from its rest, and how it is bent.

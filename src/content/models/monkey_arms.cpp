@@ -25,10 +25,10 @@ struct Finger {
 };
 
 constexpr std::array<Finger, fingerCount> fingers{{
-    {{-0.04f, 0, 0.1f}, -7, 1},
-    {{-0.013f, 0.002f, 0.108f}, -2, 1.08f},
-    {{0.015f, 0.002f, 0.104f}, 4, 1},
-    {{0.041f, 0, 0.094f}, 11, 0.86f},
+    {{-0.036f, 0, 0.092f}, -7, 1},
+    {{-0.012f, 0.002f, 0.1f}, -2, 1.08f},
+    {{0.013f, 0.002f, 0.097f}, 4, 1},
+    {{0.036f, 0, 0.088f}, 11, 0.86f},
 }};
 
 /// A lock of fur that lies along -y, lifting toward +z, with a lighter tip.
@@ -65,23 +65,29 @@ Shape forearm() {
     return uprightForearm().pointed(towardElbow);
 }
 
+/// Furred over the top and well down the sides, so that from above the hand is one with the forearm and only the
+/// fingers come out bare, from under the fur's front edge.
 Shape backOfHand() {
-    const Shape fringe = lock(0.017f, 0.05f, 0).turned(-82, 0, 0).at(-0.033f, 0.021f, 0.062f).row(4, {0.022f, 0, 0});
-    return ellipsoid({0.053f, 0.029f, 0.06f}, Color::white().darker(0.08f)).at(0, 0.008f, 0.036f) + fringe;
+    const Shape fringe = lock(0.018f, 0.045f, 0).turned(-84, 0, 0).at(-0.03f, 0.024f, 0.078f).row(4, {0.02f, 0, 0});
+    const Color tone = Color::white().darker(0.08f);
+    // A band over the knuckles keeps the fur as wide as the fingers where they come out.
+    const Shape knuckles = ellipsoid({0.056f, 0.026f, 0.032f}, tone).at(0, 0.004f, 0.084f);
+    return ellipsoid({0.058f, 0.034f, 0.066f}, tone).at(0, 0.002f, 0.048f) + knuckles + fringe;
 }
 
+/// A bare pad that fills the underside of the fur: it shows from below, or when the hand closes round something.
 Shape palm() {
-    const Shape heel = ellipsoid({0.028f, 0.022f, 0.036f}, creaseTint, 6).at(-0.028f, -0.014f, 0.04f);
-    return ellipsoid({0.059f, 0.026f, 0.064f}).at(0, -0.003f, 0.06f) + heel;
+    const Shape heel = ellipsoid({0.02f, 0.013f, 0.024f}, creaseTint, 6).at(-0.024f, -0.02f, 0.058f);
+    return ellipsoid({0.046f, 0.017f, 0.048f}).at(0, -0.015f, 0.068f) + heel;
 }
 
 Shape knuckle() {
-    return limb({}, {0, 0, knuckleLength}, 0.0165f, 0.0148f, {}, 6);
+    return limb({}, {0, 0, knuckleLength}, 0.0145f, 0.013f, {}, 6);
 }
 
 Shape fingertip() {
-    const Shape nail = ellipsoid({0.0095f, 0.005f, 0.012f}, Color::hex(0xE3B3AA), 5).at(0, 0.011f, 0.033f);
-    return limb({}, {0, 0, 0.033f}, 0.0148f, 0.0155f, {}, 6).gradient(Color::white(), creaseTint, worldForward) + nail;
+    const Shape nail = ellipsoid({0.0085f, 0.0045f, 0.011f}, Color::hex(0xE3B3AA), 5).at(0, 0.0095f, 0.033f);
+    return limb({}, {0, 0, 0.033f}, 0.013f, 0.0138f, {}, 6).gradient(Color::white(), creaseTint, worldForward) + nail;
 }
 
 /// The part for that side, with a skin's pattern running along and across it.
@@ -122,8 +128,10 @@ Object& addMonkeyArm(Object& parent, ArmSide side, const MaterialPtr& fur, const
         root.setLocalEuler(side.turn({0, finger.splay, 0})).setLocalScale(finger.size);
         addDigit(root, side.joint("fingertip", i++), knuckleLength, skin);
     }
-    Object& thumb = hand.addChild(side.joint("thumb"), side.offset({-0.042f, -0.01f, 0.04f}));
-    thumb.setLocalEuler(side.turn({10, -55, 55})).setLocalScale(1.08f);
+    // Tucked under the index finger and lying along it, so that at rest it points forward and closes under the
+    // fingers as the hand does.
+    Object& thumb = hand.addChild(side.joint("thumb"), side.offset({-0.036f, -0.02f, 0.066f}));
+    thumb.setLocalEuler(side.turn({15, 6, 30})).setLocalScale(0.9f);
     addDigit(thumb, side.joint("thumbtip"), thumbLength, skin);
     return shoulder;
 }
