@@ -4,9 +4,9 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-# Designated initializers may leave fields at their defaults, hence the one exception.
-add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
-                    -Wno-missing-field-initializers)
+# Designated initializers may leave fields at their defaults, hence the one exception. Warnings stop only the checks'
+# builds, whose presets set CMAKE_COMPILE_WARNING_AS_ERROR: a newer compiler on a player's machine warns of more.
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wno-missing-field-initializers)
 
 set(TOCALUNE_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize")
 if(TOCALUNE_SANITIZERS)
