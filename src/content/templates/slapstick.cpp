@@ -108,20 +108,8 @@ void Pelted::onContact(const Contact& contact) {
     if (visitor->isNaughty) {
         visitor->HitByPlayer();
     } else {
-        startRoutine(fallAndGoHome());
+        visitor->ReactToHit();
     }
-}
-
-/// Left alone, a visitor who has been knocked over would stand there for good, and keep a view point from others.
-Routine Pelted::fallAndGoHome() {
-    visitor->ReactToHit();
-    while (visitor->isReactingToHit) {
-        visitor->currentTarget = nullptr;
-        co_await nextFrame();
-    }
-    if (visitor->isOnFire || visitor->isElectricReaction) co_return;
-    visitor->currentState = VisitorScript::State::WalkingToExit;
-    visitor->currentTarget = visitor->exitPoint;
 }
 
 }  // namespace tocalune

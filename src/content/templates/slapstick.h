@@ -45,7 +45,6 @@ public:
 
 private:
     void onContact(const Contact& contact) override;
-    Routine fallAndGoHome();
 };
 
 }  // namespace tocalune

@@ -14,7 +14,6 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
 #include "game/player/cameras/cam_follow.h"
-#include "game/player/locomotion/character.h"
 #include "game/player/ui_manager.h"
 
 namespace tocalune {
@@ -63,26 +62,19 @@ camFollow& addPartyCamera(Object& party) {
     return follow;
 }
 
-/// Shows the party while the hub hides the play screen, and keeps the unseen player where they are.
+/// Shows the party while the hub hides the play screen.
 class PartyHost : public Component {
 public:
     Ref<Object> party;
     Ref<camFollow> camera;
-    Ref<TessarkCharacterAIO> player;
 
     void begin() {
-        if (player->isClimbingGate) player->StopClimbing();
-        player->PausePlayer(PauseModes::FreezeInPlace);
         camera->object().setLocalPose(farView, euler(farAngles));
         party->setActive(true);
         camera->RotateCamera(euler(closeAngles), swoopTime);
     }
 
-    void end() {
-        if (!party->activeSelf()) return;
-        party->setActive(false);
-        player->UnpausePlayer();
-    }
+    void end() { party->setActive(false); }
 };
 
 }  // namespace
@@ -100,7 +92,6 @@ void addCelebration(Zoo& zoo, Vec3 floor) {
     auto& host = zoo.scene.add("PartyHost").add<PartyHost>();
     host.party = party;
     host.camera = addPartyCamera(party);
-    host.player = zoo.body;
 
     auto& playScreen = zoo.hud.hub->canvas->add<Showing>();
     playScreen.hidden.add(host, &PartyHost::begin);

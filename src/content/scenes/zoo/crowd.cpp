@@ -63,7 +63,6 @@ private:
             object().setPosition(dancer.position() + dancer.forward() * lead + worldUp * height);
             return;
         }
-        object().setActive(false);
     }
 
     std::vector<Ref<VisitorScript>> visitors_;

@@ -12,13 +12,13 @@
 #include "content/templates/comes_home.h"
 #include "content/templates/grumbler.h"
 #include "content/templates/shrinks_in_hand.h"
+#include "content/widgets/widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/graphics/map_view.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/button.h"
-#include "game/player/player_controller.h"
 #include "game/player/ui_manager.h"
 #include "game/shared/layers.h"
 #include "game/visitors/monkey_controller.h"
@@ -54,20 +54,14 @@ bool liesOffItsBlanket(const Object& food, Vec3 home) {
     return !food.get<ThrowableItem>()->isHeld && glm::distance(food.position(), home) > 0.5f;
 }
 
-/// Keeps the food fight on the lawn: its button shows only there, and the monkey tosses away what it carries off.
-class LawnBounds : public Behaviour {
+/// The lawn's own controls show while the monkey is on it.
+class LawnControls : public Behaviour {
 public:
-    Ref<MonkeyController> monkey;
-    Ref<Object> throwButton;
+    Ref<Object> player;
+    Ref<Object> controls;
 
 private:
-    void onUpdate() override {
-        const Vec3 position = monkey->object().position();
-        throwButton->setActive(monkey->running() && lawn.holds(position, -2));
-        if (!monkey->IsHoldingItem() || lawn.holds(position, 1)) return;
-        monkey->TestThrowForward();
-        PlayerController::Instance->handsAnimator->setBool("Holding", false);
-    }
+    void onUpdate() override { controls->setActive(lawn.holds(player->position(), -2)); }
 };
 
 void addFood(Zoo& zoo, const MeshPtr& mesh, Vec3 place) {
@@ -159,10 +153,14 @@ void addPicnicLawn(Zoo& zoo) {
     place.add<MapMarker>("🧺");
     auto& controls = place.add<UIManager>();
     controls.monkey = addMonkeyWill(zoo);
-    controls.throwButton = addPrompt(zoo.hud, "throwButton", "🍅", "Pelt", palette::coral);
-    auto& bounds = place.add<LawnBounds>();
-    bounds.monkey = controls.monkey;
-    bounds.throwButton = controls.throwButton->object();
+    // Under the pause button, greyed out while the monkey has nothing to throw.
+    Object& lawnControls = addRect(*zoo.hud.monkeyControls, "PicnicControls");
+    controls.throwButton =
+        addButton(lawnControls, "throwButton", at(anchor::topRight, {-54, -196}, {76, 76}),
+                  {.icon = "🍅", .label = "Pelt", .color = palette::coral, .key = Key::P});
+    auto& shown = place.add<LawnControls>();
+    shown.player = zoo.player;
+    shown.controls = lawnControls;
 }
 
 }  // namespace tocalune

@@ -250,7 +250,6 @@ void addTrophy(Zoo& zoo) {
 
     auto& collectable = trophy.add<Collectable>();
     collectable.OnCollect.add(zoo.hud.hub, &UI_Manager::UpdateCoin, trophyCoins);
-    collectable.OnCollect.add(zoo.hud.hub, &UI_Manager::CoinParticleOn);
     collectable.OnCollect.add(zoo.hud.hub, &UI_Manager::Success);
     collectable.OnCollect.add(trophy, playEffect, &SoundManager::SuccessSound, 0.5f);
     collectable.OnCollect.add(collectable, &Collectable::DestroySelf);

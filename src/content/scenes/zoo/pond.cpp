@@ -18,7 +18,6 @@
 #include "engine/graphics/map_view.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/physics/collider.h"
-#include "game/player/locomotion/character.h"
 #include "game/player/ui_manager.h"
 #include "game/shared/sound_manager.h"
 
@@ -45,7 +44,6 @@ private:
     void onTriggerEnter(Collider& other) override {
         if (other.object().tag != "Player" || sunk_) return;
         sunk_ = true;
-        other.object().get<TessarkCharacterAIO>()->PausePlayer(PauseModes::BlockInputOnly);
         splashInPond(other.object().position());
         UI_Manager::Instance->FailFun();
     }

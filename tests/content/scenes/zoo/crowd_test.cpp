@@ -57,6 +57,7 @@ TEST_F(ZooCrowd, OutlastsTenMinutesOfBurningShockingAndShooting) {
     EXPECT_TRUE(teased);
 }
 
+// What sends it home is its visit, which goes on under the fall.
 TEST_F(ZooCrowd, AVisitorKnockedOverByAThrowGoesHomeAndMakesRoom) {
     spawner->allowNaughtyVisitors = false;
     Ref<VisitorScript> visitor;
@@ -70,7 +71,7 @@ TEST_F(ZooCrowd, AVisitorKnockedOverByAThrowGoesHomeAndMakesRoom) {
     instantiate(items::coconut(), above).get<RigidBody>()->setVelocity({0, -8, 0});
     pass(1);
     EXPECT_TRUE(visitor->isReactingToHit);
-    pass(27);
+    for (int second = 0; second < 60 && visitor; ++second) pass(1);
     EXPECT_FALSE(visitor);
 }
 

@@ -112,11 +112,11 @@ TEST_P(MotorPark, BowlsAVisitorOver) {
     EXPECT_TRUE(victim->isReactingToHit);
 }
 
-TEST_P(MotorPark, AnOfferTakenOfflineGivesNoDriveAndLeavesNoButton) {
+// Only a grant hides the button; the zone that closes under the monkey reports no leave.
+TEST_P(MotorPark, AnOfferTakenOfflineGivesNoDriveAndClosesTheZone) {
     const std::string unlock = "Unlock" + GetParam() + "Button";
     play({"warp " + GetParam() + "Zone 1.3", "network offline", "tap " + unlock, "network online", "wait 1.5"});
-    play({"expect shown Player yes", "expect shown " + unlock + " no",
-          "expect shown Monkeyto" + GetParam() + "PlayerChanged no"});
+    play({"expect shown Player yes", "expect shown " + GetParam() + "Zone no", "expect shown " + unlock + " yes"});
 }
 
 TEST_P(MotorPark, TheParkedOneComesBackWithoutTrappingWhoeverStandsInItsBay) {

@@ -11,7 +11,6 @@
 #include "content/scenes/zoo/motor_park/outing.h"
 #include "content/scenes/zoo/offers.h"
 #include "content/scenes/zoo/zoo.h"
-#include "content/widgets/showing.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/world_label.h"
 #include "engine/physics/collider.h"
@@ -34,11 +33,8 @@ struct Kind {
     Vec3 solid;  ///< the parked one's size
     Coachwork (*addCoachwork)(Object&);
     Coachwork (*makeDriven)(Object&);
-    const char* emoji;
-    const char* verb;
     const char* drivenName;
     const char* controlsName;
-    Swap swapIn;
     Swap swapBack;
 };
 
@@ -50,25 +46,14 @@ struct Vehicle {
     std::vector<Ref<MeshRenderer>> paintwork;  ///< of the parked and the driven one
 };
 
-/// An unlock zone makes its offer only once. From the first drive on, this makes it instead, with no ad.
+/// Puts up a notice in the bay while its vehicle is away and not being driven.
 class Attendant : public Behaviour {
 public:
     Ref<Outing> outing;
-    Ref<Object> prompt;
     Ref<Object> absenceNotice;
 
 private:
-    void onTriggerEnter(Collider& other) override { playerInBay_ |= other.object().tag == "Player"; }
-    void onTriggerExit(Collider& other) override { playerInBay_ &= other.object().tag != "Player"; }
-
-    void onUpdate() override {
-        // A monkey that is switched off leaves no trigger.
-        playerInBay_ &= outing->hub->MainPlayer->active();
-        prompt->setActive(playerInBay_ && outing->hasBeenDriven() && outing->parked->active());
-        absenceNotice->setActive(!outing->parked->active() && !outing->running());
-    }
-
-    bool playerInBay_ = false;
+    void onUpdate() override { absenceNotice->setActive(!outing->parked->active() && !outing->running()); }
 };
 
 Object& addBayTrigger(Scene& scene, std::string name, const Bay& bay) {
@@ -78,11 +63,9 @@ Object& addBayTrigger(Scene& scene, std::string name, const Bay& bay) {
     return zone;
 }
 
-Object& addUnlockZone(Scene& scene, const Kind& kind, Object& unlockButton) {
+Object& addUnlockZone(Scene& scene, const Kind& kind) {
     Object& zone = addBayTrigger(scene, kind.name + "Zone", kind.bay);
     addUnlockHint(zone, 1.8f);
-    // Offline, the zone closes with no grant to hide its button.
-    zone.add<Showing>().hidden.add(unlockButton, &Object::setActive, false);
     return zone;
 }
 
@@ -103,16 +86,12 @@ Object& addAbsenceNotice(Object& bay, Object& reader) {
 
 void addAttendant(Zoo& zoo, const Kind& kind, Outing& outing) {
     Object& bay = addBayTrigger(zoo.scene, kind.name + "Bay", kind.bay);
-    Button& prompt = addPrompt(zoo.hud, "Monkeyto" + kind.name + "PlayerChanged", kind.emoji, kind.verb, palette::teal);
-    prompt.onClick.add(zoo.hud.hub, kind.swapIn);
-
     auto& attendant = bay.add<Attendant>();
     attendant.outing = outing;
-    attendant.prompt = prompt.object();
     attendant.absenceNotice = addAbsenceNotice(bay, *zoo.player);
 }
 
-Vehicle addVehicle(Zoo& zoo, const Kind& kind, Object& unlockButton) {
+Vehicle addVehicle(Zoo& zoo, const Kind& kind) {
     Object& parked = zoo.scene.add(kind.name + "playerObject", kind.bay.centre).setLocalEuler({0, bayHeading, 0});
     parked.add<BoxCollider>(kind.solid, worldUp * (kind.solid.y / 2));
     Object& driven = zoo.scene.add(kind.drivenName, kind.bay.centre).setActive(false);
@@ -131,7 +110,7 @@ Vehicle addVehicle(Zoo& zoo, const Kind& kind, Object& unlockButton) {
     const DrivingScreen screen =
         addDrivingScreen(zoo.hud, driven, kind.controlsName, kind.name + "PlayertToMonkeyChanged");
     screen.exit->onClick.add(outing, &Outing::end);
-    return {addUnlockZone(zoo.scene, kind, unlockButton), parked, driven, screen.controls, paintwork};
+    return {addUnlockZone(zoo.scene, kind), parked, driven, screen.controls, paintwork};
 }
 
 void addCar(Zoo& zoo) {
@@ -142,13 +121,10 @@ void addCar(Zoo& zoo) {
                     .solid = {1.55f, 0.95f, 2.6f},
                     .addCoachwork = addCarCoachwork,
                     .makeDriven = makeDrivenCar,
-                    .emoji = "🚗",
-                    .verb = "Drive",
                     .drivenName = "Carplayer",
                     .controlsName = "CarcontrollerController",
-                    .swapIn = &UI_Manager::MonkeytoCarPlayerChanged,
                     .swapBack = &UI_Manager::CarPlayertToMonkeyChanged};
-    const Vehicle car = addVehicle(zoo, kind, *hub.UnlockCarButton);
+    const Vehicle car = addVehicle(zoo, kind);
     car.zone->add<CarTrigger>();
     hub.CarplayerObject = car.parked;
     hub.Carplayer = car.driven;
@@ -168,13 +144,10 @@ void addBike(Zoo& zoo) {
                     .solid = {0.5f, 0.95f, 2},
                     .addCoachwork = addBikeCoachwork,
                     .makeDriven = makeDrivenBike,
-                    .emoji = "🛵",
-                    .verb = "Ride",
                     .drivenName = "BikeplayerContrller",
                     .controlsName = "BikeplayerContrllercf2",
-                    .swapIn = &UI_Manager::MonkeytoBikePlayerChanged,
                     .swapBack = &UI_Manager::BikePlayertToMonkeyChanged};
-    const Vehicle bike = addVehicle(zoo, kind, *hub.UnlockBikeButton);
+    const Vehicle bike = addVehicle(zoo, kind);
     bike.zone->add<BikeforTrigger>();
     hub.BikeplayerObject = bike.parked;
     hub.BikeplayerContrller = bike.driven;

@@ -43,7 +43,6 @@ ParticleStyle puff() {
 }  // namespace
 
 void Outing::onEnable() {
-    hasBeenDriven_ = true;
     parked->setActive(false);
     object().setPose(parked->position(), parked->rotation());
 }

@@ -13,7 +13,6 @@ public:
     void (UI_Manager::*swapBack)() = nullptr;
     Ref<Object> parked;
 
-    bool hasBeenDriven() const { return hasBeenDriven_; }
     /// Stands the monkey beside the vehicle, which goes up in a puff of smoke.
     void end();
 
@@ -23,8 +22,6 @@ private:
 
     /// For the monkey's feet.
     Vec3 landingPlace() const;
-
-    bool hasBeenDriven_ = false;
 };
 
 }  // namespace tocalune
