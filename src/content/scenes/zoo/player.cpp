@@ -9,6 +9,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/touch_controls.h"
 #include "game/player/locomotion/character.h"
 #include "game/player/player_controller.h"
 #include "game/player/ui_manager.h"
@@ -89,15 +90,15 @@ void suitToTheZoo(TessarkCharacterAIO& body) {
     body.interactableLayer = {Layer::Default};
     body.interactRange = 2.5f;
 
-    // The prompts own these keys.
-    body.interactKey_L = Key::None;
+    // The prompts own these keys; the use prompt holds the interaction's own key, which no prompt takes.
+    body.interactKey_L = Key::I;
     body.climbUpKey_L = Key::None;
     body.climbDownKey_L = Key::None;
 }
 
 void joinToScreen(TessarkCharacterAIO& body, const Hud& hud) {
     Button& use = addPrompt(hud, "Interact", "👆", "Use", palette::blue);
-    use.onClick.add(body, &TessarkCharacterAIO::interact);
+    use.object().add<KeyHolder>(body.interactKey_L);
     hud.jumpBtn->onPress.add(body, [] {
         if (PlayerController::Instance) PlayerController::Instance->Jump();
     });

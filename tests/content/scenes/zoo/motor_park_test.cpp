@@ -85,13 +85,15 @@ TEST_P(MotorPark, TheMonkeyNeverGetsOutThroughAWall) {
     EXPECT_TRUE(layout::park.holds(hub().MainPlayer->position(), -0.5f));
 }
 
-TEST_P(MotorPark, ADraggedViewStaysUntilTheVehicleMoves) {
+TEST_P(MotorPark, TheViewBeginsBehindTheVehicleAndTurnsOnlyWithAFinger) {
     driveFrom({11.5f, 0, 27.5f}, {0, 90, 0});
+    play({"wait 0.5"});
+    EXPECT_LT(cameraOffHeading(), 5);
     pilot::Fingers(stage()).drag({500, 400}, {400, 0}, 5);
     play({"wait 1.5"});
     EXPECT_GT(cameraOffHeading(), 80);
     play({"stick 0 1 1.6"});
-    EXPECT_LT(cameraOffHeading(), 5);
+    EXPECT_GT(cameraOffHeading(), 80);
 }
 
 TEST_P(MotorPark, ThePondThrowsTheMonkeyOff) {

@@ -6,38 +6,12 @@
 #include "content/widgets/touch_widgets.h"
 #include "content/widgets/widgets.h"
 #include "engine/graphics/camera.h"
-#include "engine/physics/queries.h"
 #include "game/player/cameras/camera_drag_area.h"
 #include "game/player/cameras/camera_follow.h"
 #include "game/shared/layers.h"
 
 namespace tocalune {
 namespace {
-
-/// Swings the follow camera back behind its vehicle while that moves and no finger holds the view. With a wall close
-/// behind, it looks down from above.
-class Chase : public Behaviour {
-public:
-    Ref<ArcadeDrive> drive;
-    Ref<CameraDragArea> dragArea;
-
-private:
-    static constexpr float usualPitch = 17;       // degrees
-    static constexpr float crampedPitch = 72;     // degrees
-    static constexpr float swingPerMetre = 0.8f;  // share of the way
-
-    void onUpdate() override {
-        if (dragArea->isDragging) return;
-        CameraFollow& camera = *dragArea->cameraFollow;
-        const float share = clamp01(std::abs(drive->speed()) * deltaTime() * swingPerMetre);
-        camera.x += angleDelta(camera.x, drive->object().worldEuler().y) * share;
-
-        const Ray backward{camera.Player->position(), -alongYaw(camera.x)};
-        const auto wall = rayCast(backward, camera.distance, camera.collisionLayer, Triggers::Ignore);
-        const float room = wall ? wall->distance / camera.distance : 1;
-        camera.y = lerp(camera.y, lerp(crampedPitch, usualPitch, room), share);
-    }
-};
 
 CameraFollow& addFollowCamera(Object& vehicle) {
     Object& eye = createObject(vehicle.name + "Camera").setActive(false);
@@ -52,14 +26,11 @@ CameraFollow& addFollowCamera(Object& vehicle) {
     return follow;
 }
 
+/// Each drive begins looking the way the vehicle faces; a finger on the view swings it round.
 void addView(Object& controls, Object& vehicle) {
     CameraFollow& camera = addFollowCamera(vehicle);
     auto& dragArea = addRect(controls, "CameraDragArea").add<CameraDragArea>();
     dragArea.cameraFollow = camera;
-
-    auto& chase = camera.object().add<Chase>();
-    chase.drive = vehicle.get<ArcadeDrive>();
-    chase.dragArea = dragArea;
 
     auto& showing = controls.add<Showing>();
     showing.shown.add(camera.object(), &Object::setActive, true);
