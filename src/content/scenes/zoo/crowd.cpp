@@ -69,7 +69,8 @@ private:
     std::size_t turn_ = 0;
 };
 
-/// Has one visitor walk to and fro between two points, and another come when that one is gone.
+/// A stroller up and down a path of their own, away from the cage. The visit stays the visitor's: without a spawner it
+/// waits for a view slot that never comes, and the stroll walks it only while nothing else has hold of it.
 class Promenade : public Behaviour {
 public:
     Template walker;
@@ -77,6 +78,8 @@ public:
 
 private:
     static constexpr float replacementDelay = 15;  ///< seconds
+    static constexpr float strollSpeed = 1.6f;     ///< metres a second
+    static constexpr float turnRate = 5;           ///< share of the turn made each second
 
     void onStart() override { startRoutine(stroll()); }
 
@@ -84,8 +87,12 @@ private:
         while (true) {
             const Ref<VisitorScript> visitor = appear();
             for (std::size_t leg = 1; visitor; ++leg) {
-                if (!visitor->isOnFire && !visitor->isElectricReaction) setOff(*visitor, ends[leg % ends.size()]);
-                co_await until([&] { return !visitor || visitor->currentState == State::Idle; });
+                const Ref<Object> end = ends[leg % ends.size()];
+                while (visitor && glm::distance(horizontal(visitor->object().position()), horizontal(end->position())) > 0.05f) {
+                    step(*visitor, end->position());
+                    co_await nextFrame();
+                }
+                if (visitor) setWalking(*visitor, false);
                 co_await seconds(random().range(4, 8));
             }
             co_await seconds(replacementDelay);
@@ -95,14 +102,30 @@ private:
     Ref<VisitorScript> appear() {
         Object& person = instantiate(walker, object()).setPosition(ends.front()->position()).setLocalScale(0.1f);
         tweenScale(person, Vec3(1), 0.35f).ease(Ease::OutBack);
-        const Ref<VisitorScript> visitor = person.get<VisitorScript>();
-        visitor->moveSpeed = 1.6f;
-        return visitor;
+        return person.get<VisitorScript>();
     }
 
-    static void setOff(VisitorScript& visitor, const Ref<Object>& end) {
-        visitor.exitPoint = visitor.currentTarget = end;
-        visitor.currentState = State::WalkingToExit;
+    /// Whether a reaction, a dance or the visitor's own walk has hold of it.
+    static bool isBusy(const VisitorScript& visitor) {
+        return visitor.isDead || visitor.isOnFire || visitor.isElectricReaction || visitor.isReactingToHit ||
+               visitor.isDancing || visitor.currentTarget;
+    }
+
+    static void setWalking(VisitorScript& visitor, bool walking) {
+        visitor.animator->setBool("isWalking", walking);
+        visitor.animator->setBool("isIdle", !walking);
+    }
+
+    static void step(VisitorScript& visitor, Vec3 end) {
+        if (isBusy(visitor)) return;
+        Object& body = visitor.object();
+        const Vec3 from = body.position();
+        body.setPosition(moveTowards(from, end, strollSpeed * deltaTime()));
+        const Vec3 way = horizontal(end - from);
+        if (glm::length(way) > 0) {
+            body.setRotation(glm::slerp(body.rotation(), lookRotation(way), clamp01(turnRate * deltaTime())));
+        }
+        if (!visitor.animator->getBool("isWalking")) setWalking(visitor, true);
     }
 };
 
