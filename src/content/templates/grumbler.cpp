@@ -109,18 +109,13 @@ void Grumbler::onUpdate() {
 void Grumbler::onContact(const Contact& contact) {
     const Layer layer = contact.other.object().layer();
     const bool missile = layer == layers::Item || layer == layers::Projectile;
-    if (missile && glm::length(contact.relativeVelocity) > stingSpeed) takeOffence();
+    if (missile && glm::length(contact.relativeVelocity) > stingSpeed) onHit();
 }
 
 void Grumbler::braceForPunch() {
     const Vec3 away = horizontal(object().position() - monkey->position());
     const bool inReach = glm::length(away) < punchReach && angleBetween(away, monkey->forward()) < punchAngle;
-    if (running() && inReach) callAfter(punchDelay, &Grumbler::takeOffence);
-}
-
-void Grumbler::takeOffence() {
-    visitor_->DoAnnoyingAction();
-    onHit();
+    if (running() && inReach) callAfter(punchDelay, &Grumbler::onHit);
 }
 
 void Grumbler::onHit() {

@@ -35,7 +35,6 @@ private:
     void onUpdate() override;
     void onContact(const Contact& contact) override;
 
-    void takeOffence();
     void onHit();
     Routine fallAndGetUp();
     void setLimp(bool limp);

@@ -10,6 +10,7 @@
 #include "content/widgets/showing.h"
 #include "content/widgets/widgets.h"
 #include "engine/animation/animator.h"
+#include "engine/core/tween.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
@@ -71,7 +72,7 @@ public:
     void begin() {
         camera->object().setLocalPose(farView, euler(farAngles));
         party->setActive(true);
-        camera->RotateCamera(euler(closeAngles), swoopTime);
+        tweenRotation(camera->object(), euler(closeAngles), swoopTime);
     }
 
     void end() { party->setActive(false); }

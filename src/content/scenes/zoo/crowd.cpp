@@ -88,7 +88,8 @@ private:
             const Ref<VisitorScript> visitor = appear();
             for (std::size_t leg = 1; visitor; ++leg) {
                 const Ref<Object> end = ends[leg % ends.size()];
-                while (visitor && glm::distance(horizontal(visitor->object().position()), horizontal(end->position())) > 0.05f) {
+                while (visitor &&
+                       glm::distance(horizontal(visitor->object().position()), horizontal(end->position())) > 0.05f) {
                     step(*visitor, end->position());
                     co_await nextFrame();
                 }

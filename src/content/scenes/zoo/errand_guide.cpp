@@ -42,8 +42,8 @@ void ErrandGuide::onLateUpdate() {
     const TaskData* task = TaskManager::Instance->currentTask;
     const Goal goal = task ? goalOf(*task) : atElephant();
     // The line stops short of a thing to be picked up, so that its arrows lead to it and not over it.
-    const Vec3 end = goal.pickUp ? pickingPlace(goal.position, here, view ? view->object().forward() : worldForward)
-                                 : goal.position;
+    const Vec3 end =
+        goal.pickUp ? pickingPlace(goal.position, here, view ? view->object().forward() : worldForward) : goal.position;
     destination->setPosition(onTheGround(nextTurning(here, end)));
     goalMarker->setPosition(goal.position);
     beacon->setActive(goal.pickUp);

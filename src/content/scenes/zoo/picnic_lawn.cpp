@@ -155,9 +155,8 @@ void addPicnicLawn(Zoo& zoo) {
     controls.monkey = addMonkeyWill(zoo);
     // Under the pause button, greyed out while the monkey has nothing to throw.
     Object& lawnControls = addRect(*zoo.hud.monkeyControls, "PicnicControls");
-    controls.throwButton =
-        addButton(lawnControls, "throwButton", at(anchor::topRight, {-54, -196}, {76, 76}),
-                  {.icon = "🍅", .label = "Pelt", .color = palette::coral, .key = Key::P});
+    controls.throwButton = addButton(lawnControls, "throwButton", at(anchor::topRight, {-54, -196}, {76, 76}),
+                                     {.icon = "🍅", .label = "Pelt", .color = palette::coral, .key = Key::P});
     auto& shown = place.add<LawnControls>();
     shown.player = zoo.player;
     shown.controls = lawnControls;

@@ -38,8 +38,8 @@ TEST_F(RideScreen, NoButtonTouchesAnotherOrTheReadoutsAndEachCaptionTakesOneLine
             const UiFrame frame = uiFrame(**a);
             EXPECT_TRUE(canvas.contains(frame.origin) && canvas.contains(frame.toCanvas(frame.size))) << (*a)->name;
             for (auto b = buttons.begin(); b != a; ++b) {
-                EXPECT_FALSE(overlap(frame, uiFrame(**b), gap)) << (*a)->name << " and " << (*b)->name << " at "
-                                                                << screen.x;
+                EXPECT_FALSE(overlap(frame, uiFrame(**b), gap))
+                    << (*a)->name << " and " << (*b)->name << " at " << screen.x;
             }
             for (const Ref<Object>& readout : readouts) {
                 EXPECT_FALSE(overlap(frame, uiFrame(*readout), gap))

@@ -29,8 +29,8 @@ TEST_F(Bumping, AVisitorWalkingIntoTheMonkeyStopsAtItsBody) {
     for (int round = 0; round < 40 && met < 8; ++round) {
         Ref<VisitorScript> walker;
         for (const Ref<VisitorScript>& visitor : findAll<VisitorScript>()) {
-            const bool walking = visitor->currentState == State::WalkingToView ||
-                                 visitor->currentState == State::WalkingToExit;
+            const bool walking =
+                visitor->currentState == State::WalkingToView || visitor->currentState == State::WalkingToExit;
             if (walking && !visitor->isDead) walker = visitor;
         }
         if (!walker) {
