@@ -77,7 +77,8 @@ TEST(AutoTypeTest, TypesWholeCharactersAndThenOffersItsButton) {
 }
 
 TEST_F(FirstScreens, TheCutsceneSkipAsksTheChosenNetworkForAnAdOnlyIfItsSwitchIsOn) {
-    const auto adsOnSkip = [&](bool switchOn, bool secondNetwork) {
+    // Skipped, or watched to its end, the cut-scene loads the zoo; gives the ads shown by each network.
+    const auto adsShown = [&](bool switchOn, bool secondNetwork, bool skipped) {
         run.services.mediation.shown.clear();
         run.services.second.shown.clear();
         run.restart();
@@ -85,26 +86,19 @@ TEST_F(FirstScreens, TheCutsceneSkipAsksTheChosenNetworkForAnAdOnlyIfItsSwitchIs
         run.wait(1);
         RemoteConfigurationSetting::instance->thirdMenuAd = switchOn;
         RemoteConfigurationSetting::instance->thirdMenuAdAdmob = secondNetwork;
-        click("SkipButton");
+        if (skipped) {
+            click("SkipButton");
+        } else {
+            run.wait(20);
+            EXPECT_TRUE(shown("LoadingPanal"));
+        }
         EXPECT_TRUE(reaches("Tocalune"));
         return std::pair<int, int>(run.services.mediation.shown.size(), run.services.second.shown.size());
     };
-    EXPECT_EQ(adsOnSkip(false, true), std::pair(0, 0));
-    EXPECT_EQ(adsOnSkip(true, false), std::pair(1, 0));
-    EXPECT_EQ(adsOnSkip(true, true), std::pair(0, 1));
-
-    // Watched to its end, the cut-scene loads the zoo as a skip does, but asks for no ad.
-    run.services.mediation.shown.clear();
-    run.services.second.shown.clear();
-    run.restart();
-    enter("Cutscene");
-    run.wait(1);
-    RemoteConfigurationSetting::instance->thirdMenuAd = true;
-    run.wait(20);
-    EXPECT_TRUE(shown("LoadingPanal"));
-    EXPECT_TRUE(reaches("Tocalune"));
-    EXPECT_TRUE(run.services.mediation.shown.empty());
-    EXPECT_TRUE(run.services.second.shown.empty());
+    EXPECT_EQ(adsShown(false, true, true), std::pair(0, 0));
+    EXPECT_EQ(adsShown(true, false, true), std::pair(1, 0));
+    EXPECT_EQ(adsShown(true, true, true), std::pair(0, 1));
+    EXPECT_EQ(adsShown(true, false, false), std::pair(0, 0));
 }
 
 }  // namespace

@@ -3,10 +3,6 @@
 #include "content/scenes/bicycle/bicycle_scene.h"
 #include "engine/graphics/graphics.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/text.h"
-#include "platform/render/fonts.h"
-#include "platform/render/typesetting.h"
 #include "support/test_run.h"
 #include "support/ui_frames.h"
 
@@ -33,10 +29,9 @@ TEST_F(RideScreen, NoButtonTouchesAnotherOrTheReadoutsAndEachCaptionTakesOneLine
     for (const glm::ivec2& screen : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
         graphics().screenSize = screen;
         run.frame();
-        const UiFrame canvas{.size = canvasSize()};
         for (auto a = buttons.begin(); a != buttons.end(); ++a) {
             const UiFrame frame = uiFrame(**a);
-            EXPECT_TRUE(canvas.contains(frame.origin) && canvas.contains(frame.toCanvas(frame.size))) << (*a)->name;
+            EXPECT_TRUE(onCanvas(frame)) << (*a)->name;
             for (auto b = buttons.begin(); b != a; ++b) {
                 EXPECT_FALSE(overlap(frame, uiFrame(**b), gap))
                     << (*a)->name << " and " << (*b)->name << " at " << screen.x;
@@ -48,8 +43,7 @@ TEST_F(RideScreen, NoButtonTouchesAnotherOrTheReadoutsAndEachCaptionTakesOneLine
             const Ref<Object> caption = (*a)->descendant("Label");
             if (!caption) continue;  // the arrows that steer
             const Text& label = *caption->get<Text>();
-            const Vec2 room = uiFrame(*caption).size - Vec2(2 * label.outlineWidth, 0);
-            EXPECT_EQ(typeset(label, room, fonts).lines, 1) << label.text << " at " << screen.x;
+            EXPECT_EQ(typesetInPlace(label, fonts).lines, 1) << label.text << " at " << screen.x;
         }
     }
 }

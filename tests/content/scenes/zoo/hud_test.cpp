@@ -3,13 +3,8 @@
 #include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/text.h"
-#include "engine/ui/ui_rect.h"
 #include "game/player/ui_manager.h"
 #include "game/tasks/errand.h"
-#include "platform/render/fonts.h"
-#include "platform/render/typesetting.h"
 #include "support/test_run.h"
 #include "support/ui_frames.h"
 
@@ -39,10 +34,9 @@ TEST_F(HudTest, NothingOverlapsOrLeavesTheScreenWhicheverButtonsShow) {
     for (const glm::ivec2& screen : {glm::ivec2(1024, 768), glm::ivec2(1280, 720), glm::ivec2(2520, 1080)}) {
         graphics().screenSize = screen;
         run.frame();
-        const UiFrame canvas{.size = canvasSize()};
         for (auto a = shown.begin(); a != shown.end(); ++a) {
             const UiFrame frame = uiFrame(**a);
-            EXPECT_TRUE(canvas.contains(frame.origin) && canvas.contains(frame.toCanvas(frame.size))) << (*a)->name;
+            EXPECT_TRUE(onCanvas(frame)) << (*a)->name;
             for (auto b = shown.begin(); b != a; ++b) {
                 EXPECT_FALSE(overlap(frame, uiFrame(**b))) << (*a)->name << " and " << (*b)->name << " at " << screen.x;
             }
@@ -61,11 +55,10 @@ TEST_F(HudTest, EveryPromptsCaptionTakesOneLine) {
             const Ref<Object> caption = button->object().descendant("Label");
             if (!caption) continue;
             Text& label = *caption->get<Text>();
-            const Vec2 room = uiFrame(*caption).size - Vec2(2 * label.outlineWidth, 0);
             const bool elephants = button == hud.actionButton;
             for (const std::string& text : elephants ? elephantsCaptions : std::vector{label.text}) {
                 label.text = text;
-                const SetText set = typeset(label, room, fonts);
+                const SetText set = typesetInPlace(label, fonts);
                 EXPECT_EQ(set.lines, 1) << text << " at " << screen.x;
                 EXPECT_GE(set.fontSize, 0.55f * label.fontSize) << text << " at " << screen.x;
             }
